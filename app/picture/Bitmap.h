@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Color.h"
+#include "Geometry.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace picture {
+
+// An opaque RGB bitmap. Each pixel is a 32-bit word 0xFFBBGGRR, so that in memory its bytes
+// are R, G, B, 255 on a little-endian machine: the layout a viewer can show without conversion.
+class Bitmap {
+public:
+    Bitmap(int width, int height); // all black
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Rect bounds() const { return { 0, 0, m_width, m_height }; }
+
+    Color pixel(int x, int y) const { return m_words[index(x, y)] & 0x00FFFFFFu; }
+    void setPixel(int x, int y, Color color) { m_words[index(x, y)] = word(color); }
+
+    // Paints x in [x0, x1) of row y; the caller has clipped the span to the bitmap.
+    void fillSpan(int y, int x0, int x1, Color color);
+
+    const std::uint32_t* words() const { return m_words.data(); }
+    int bytesPerLine() const { return m_width * 4; }
+
+private:
+    static std::uint32_t word(Color color) { return color | 0xFF000000u; }
+    std::size_t index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x);
+    }
+
+    int m_width;
+    int m_height;
+    std::vector<std::uint32_t> m_words;
+};
+
+} // namespace picture

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Color.h"
+#include "Geometry.h"
+
+#include <functional>
+#include <span>
+
+namespace picture {
+
+// The drawing state of one bitmap (pen, brush, pen position) and the operations that draw
+// with it, each with the pixel rules of the Windows GDI function of the same purpose.
+// Coordinates are taken as they come; everything is clipped to the bitmap.
+class Canvas {
+public:
+    explicit Canvas(Bitmap& bitmap);
+
+    Color penColor() const { return m_penColor; }
+    int penWidth() const { return m_penWidth; }
+    Color brushColor() const { return m_brushColor; }
+    Point penPos() const { return m_penPos; }
+
+    void setPenColor(Color color) { m_penColor = color; }
+    void setPenWidth(int width) { m_penWidth = width; }
+    void setBrushColor(Color color) { m_brushColor = color; }
+
+    void fillRect(const Rect& box);
+    void rectangle(int x1, int y1, int x2, int y2);
+    void ellipse(int x1, int y1, int x2, int y2);
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
+    void polygon(std::span<const Point> points);
+
+    // Told, after each drawing operation that may have changed pixels, a box inside the
+    // bitmap that holds every pixel it changed.
+    using ChangeHandler = std::function<void(const Rect&)>;
+    void setChangeHandler(ChangeHandler handler) { m_onChange = std::move(handler); }
+
+    const Bitmap& bitmap() const { return m_bitmap; }
+
+private:
+    void changed(const Rect& box);
+
+    Bitmap& m_bitmap;
+    Color m_penColor = 0x000000;
+    int m_penWidth = 1;
+    Color m_brushColor = 0xFFFFFF;
+    Point m_penPos;
+    ChangeHandler m_onChange;
+};
+
+} // namespace picture

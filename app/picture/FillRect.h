@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Geometry.h"
+
+namespace picture::raster {
+
+// Fills a box with one colour, no outline; returns the part of the bitmap it painted.
+Rect fillRect(Bitmap& bitmap, const Rect& box, Color color);
+
+} // namespace picture::raster
