@@ -1,0 +1,83 @@
+#include "support/PictureDifferences.h"
+#include "support/Png.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PictureDifferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path() / ("picture-differences-" + std::to_string(::getpid()));
+        fs::create_directories(m_folder);
+        ::unsetenv("AUTOBUS_DIFF_DIR");
+    }
+    void TearDown() override
+    {
+        ::unsetenv("AUTOBUS_DIFF_DIR");
+        fs::remove_all(m_folder);
+    }
+    fs::path m_folder;
+};
+
+picture::Bitmap sample()
+{
+    picture::Bitmap b(5, 3);
+    b.setPixel(0, 0, 0x0000FF);
+    b.setPixel(4, 2, 0x123456);
+    b.setPixel(2, 1, 0xFFFFFF);
+    return b;
+}
+
+TEST_F(PictureDifferencesTest, PngKeepsEveryColourAndTheSize)
+{
+    const fs::path file = m_folder / "sample.png";
+    support::savePng(sample(), file);
+    const picture::Bitmap back = support::loadPng(file);
+    ASSERT_EQ(back.width(), 5);
+    ASSERT_EQ(back.height(), 3);
+    EXPECT_EQ(back.pixel(0, 0), 0x0000FFu);
+    EXPECT_EQ(back.pixel(4, 2), 0x123456u);
+    EXPECT_EQ(back.pixel(2, 1), 0xFFFFFFu);
+    EXPECT_EQ(back.pixel(1, 1), 0u);
+    EXPECT_EQ(support::pictureDifferences(sample(), file), "");
+}
+
+TEST_F(PictureDifferencesTest, DescribesCountFirstPixelAndBoxAndWritesPicturesOnRequest)
+{
+    const fs::path file = m_folder / "ref.png";
+    support::savePng(sample(), file);
+    picture::Bitmap changed = sample();
+    changed.setPixel(3, 0, 0x00FF00);
+    changed.setPixel(1, 2, 0x00FF00);
+    EXPECT_EQ(support::pictureDifferences(changed, file),
+        "ref.png: 2 pixels differ, first at (3,0) ours 0x00FF00 reference 0x000000, all within x 1..3 y "
+        "0..2");
+
+    const fs::path out = m_folder / "diffs";
+    ::setenv("AUTOBUS_DIFF_DIR", out.c_str(), 1);
+    EXPECT_NE(support::pictureDifferences(changed, file), "");
+    EXPECT_EQ(support::pictureDifferences(support::loadPng(out / "ref.actual.png"), file),
+        support::pictureDifferences(changed, file));
+    const picture::Bitmap diff = support::loadPng(out / "ref.diff.png");
+    EXPECT_EQ(diff.pixel(3, 0), 0x0000FFu);
+    EXPECT_NE(diff.pixel(2, 0), 0x0000FFu);
+}
+
+TEST_F(PictureDifferencesTest, SizeMismatchAndUnreadableReference)
+{
+    const fs::path file = m_folder / "ref.png";
+    support::savePng(sample(), file);
+    EXPECT_EQ(support::pictureDifferences(picture::Bitmap(3, 5), file), "ref.png: size 3x5, reference 5x3");
+    EXPECT_THROW(support::loadPng(m_folder / "missing.png"), std::runtime_error);
+    EXPECT_THROW(support::pictureDifferences(sample(), m_folder / "missing.png"), std::runtime_error);
+}
+
+} // namespace
