@@ -1,0 +1,11 @@
+#include "platform/Application.h"
+#include "unit1/Unit1.h"
+
+int main(int argc, char* argv[])
+{
+    platform::Application application(argc, argv);
+    application.setFormsNeedStoredLayout(true);
+    application.initialize();
+    application.guard([&] { application.createForm(Form1); });
+    return application.run();
+}

@@ -1,0 +1,150 @@
+#include "Application.h"
+
+#include "Backtrace.h"
+#include "ErrorBox.h"
+#include "Exception.h"
+
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace platform {
+
+namespace {
+
+Application* theApplication = nullptr;
+QtMessageHandler qtDefaultHandler = nullptr;
+
+std::string programName(char** argv)
+{
+    std::error_code failed;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (!failed)
+        return executable.stem().string();
+    return std::filesystem::path(argv[0]).stem().string();
+}
+
+std::vector<std::string> argumentsOf(int argc, char** argv)
+{
+    return { argv, argv + argc };
+}
+
+// Qt's own warnings are the platform's diagnostic lines: they go to the debug log too.
+void logQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (theApplication && type != QtDebugMsg)
+        theApplication->debugLog().writeLine(message.toStdString());
+    if (qtDefaultHandler)
+        qtDefaultHandler(type, context, message);
+}
+
+std::string messageOf(const std::exception& error)
+{
+    if (const auto* raised = dynamic_cast<const Exception*>(&error))
+        return raised->message();
+    return error.what();
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : m_argc(argc)
+    , m_argv(argv)
+    , m_title(programName(argv))
+{
+    if (const auto file = DebugLog::namedFile(argumentsOf(argc, argv), m_title))
+        m_debugLog.open(*file);
+    theApplication = this;
+    qtDefaultHandler = qInstallMessageHandler(logQtMessage);
+}
+
+Application::~Application()
+{
+    m_forms.clear();
+    m_gui.reset();
+    qInstallMessageHandler(qtDefaultHandler);
+    theApplication = nullptr;
+}
+
+Application& Application::instance()
+{
+    if (!theApplication)
+        throw std::logic_error("no application object");
+    return *theApplication;
+}
+
+void Application::initialize()
+{
+    // The picture is shown pixel for pixel: nothing is scaled for the screen's resolution.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    m_gui = std::make_unique<QApplication>(m_argc, m_argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/autobus.png")));
+    QObject::connect(m_gui.get(), &QGuiApplication::lastWindowClosed, [this] { m_ending = true; });
+}
+
+void Application::adopt(std::unique_ptr<Form> form)
+{
+    if (!m_mainForm)
+        m_mainForm = form.get();
+    m_forms.push_back(std::move(form));
+}
+
+int Application::run()
+{
+    if (!m_mainForm) {
+        // Start-up failed: show what went wrong, then end.
+        QCoreApplication::processEvents();
+        return 1;
+    }
+    m_mainForm->show();
+    // Without a window manager nothing else gives the window the keyboard.
+    m_mainForm->activateWindow();
+    QApplication::exec();
+    m_ending = true;
+    return 0;
+}
+
+void Application::guard(const std::function<void()>& action) noexcept
+{
+    if (m_ending)
+        return;
+    try {
+        action();
+    } catch (const std::exception& error) {
+        handleException(error);
+    } catch (...) {
+        handleException(std::runtime_error("Unknown error"));
+    }
+}
+
+void Application::handleException(const std::exception& error) noexcept
+{
+    const std::string message = messageOf(error);
+    m_debugLog.writeLine("TApplication.HandleException " + message);
+    const auto* raised = dynamic_cast<const Exception*>(&error);
+    const Backtrace trace = raised ? raised->raisedAt() : Backtrace::capture();
+    for (const std::string& frame : trace.lines())
+        m_debugLog.writeLine("  " + frame);
+
+    const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    QMetaObject::invokeMethod(
+        m_gui.get(), [this, text] { showErrorReport(text); }, Qt::QueuedConnection);
+}
+
+void Application::showErrorReport(const QString& message)
+{
+    if (askAboutError(QString::fromStdString(m_title), errorReportText(message)) == ErrorAnswer::Kill)
+        terminate();
+}
+
+void Application::terminate()
+{
+    m_ending = true;
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+} // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "DebugLog.h"
+#include "Form.h"
+#include "StoredLayout.h"
+
+#include <QApplication>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The application object: the GUI, the forms it owns, the event loop and the default error
+// report for errors that event handlers raise. There is one, made first thing in main().
+class Application {
+public:
+    Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application& instance();
+
+    // The executable's file name without folder and extension: the title of the error box
+    // and the start of the debug log's variable name.
+    const std::string& title() const { return m_title; }
+    DebugLog& debugLog() { return m_debugLog; }
+
+    void setFormsNeedStoredLayout(bool required) { m_formsNeedStoredLayout = required; }
+    // Starts the GUI: no scaling for the screen's resolution, the application icon.
+    void initialize();
+
+    // Creates a form from its stored layout; the first one created is the main window.
+    template<class FormClass> void createForm(FormClass*& reference)
+    {
+        auto form = std::make_unique<FormClass>();
+        loadStoredLayout(*form, m_formsNeedStoredLayout);
+        form->layoutLoaded();
+        reference = form.get();
+        adopt(std::move(form));
+    }
+
+    // Shows the main window with the focus on its first tab stop and runs the event loop
+    // until the main window is closed.
+    int run();
+
+    // The one boundary for errors: runs an event's action and hands whatever it raises to the
+    // default error report. Once the program is ending, actions are ignored.
+    void guard(const std::function<void()>& action) noexcept;
+    // The default error report: a line and a backtrace in the debug log, then, once the
+    // running handler has been left, the error box.
+    void handleException(const std::exception& error) noexcept;
+    // Ends the program at once with exit code 0.
+    [[noreturn]] void terminate();
+
+    bool isEnding() const { return m_ending; }
+    Form* mainForm() const { return m_mainForm; }
+
+private:
+    void adopt(std::unique_ptr<Form> form);
+    void showErrorReport(const QString& message);
+
+    int& m_argc;
+    char** m_argv;
+    std::string m_title;
+    DebugLog m_debugLog;
+    bool m_formsNeedStoredLayout = false;
+    bool m_ending = false;
+    std::unique_ptr<QApplication> m_gui;
+    std::vector<std::unique_ptr<Form>> m_forms; // released before the GUI
+    Form* m_mainForm = nullptr;
+};
+
+} // namespace platform

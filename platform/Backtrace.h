@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The call stack at the moment of capture, symbolized only when it is written out.
+class Backtrace {
+public:
+    static Backtrace capture();
+    std::vector<std::string> lines() const;
+
+private:
+    std::array<void*, 64> m_frames {};
+    int m_depth = 0;
+};
+
+} // namespace platform

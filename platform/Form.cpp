@@ -1,0 +1,10 @@
+#include "Form.h"
+
+namespace platform {
+
+Form::Form(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+} // namespace platform
