@@ -1,41 +1,82 @@
 #include "Canvas.h"
 
+#include "Box.h"
+#include "Ellipse.h"
 #include "FillRect.h"
-
-#include <stdexcept>
+#include "Line.h"
+#include "Polygon.h"
+#include "Rectangle.h"
+#include "Scratch.h"
+#include "SpanPainter.h"
+#include "WideLine.h"
 
 namespace picture {
 
+namespace {
+
+raster::Paint paintOf(int penWidth, Color penColor, Color brushColor)
+{
+    return { raster::penKind(penWidth), penColor, brushColor };
+}
+
+} // namespace
+
 Canvas::Canvas(Bitmap& bitmap)
     : m_bitmap(bitmap)
+    , m_scratch(std::make_unique<raster::Scratch>())
 {
 }
+
+Canvas::~Canvas() = default;
 
 void Canvas::fillRect(const Rect& box)
 {
     changed(raster::fillRect(m_bitmap, box, m_brushColor));
 }
 
-// The shapes below are drawn by the rasterizer, which is being written.
-void Canvas::rectangle(int, int, int, int)
+void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
-    throw std::logic_error("rectangle: not drawn yet");
+    raster::SpanPainter painter(m_bitmap);
+    raster::rectangle(
+        painter, raster::normalisedBox(x1, y1, x2, y2), paintOf(m_penWidth, m_penColor, m_brushColor));
+    changed(painter.changed());
 }
-void Canvas::ellipse(int, int, int, int)
+
+void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
-    throw std::logic_error("ellipse: not drawn yet");
+    raster::SpanPainter painter(m_bitmap);
+    raster::ellipse(painter, raster::normalisedBox(x1, y1, x2, y2),
+        paintOf(m_penWidth, m_penColor, m_brushColor), m_scratch->ellipse);
+    changed(painter.changed());
 }
+
 void Canvas::moveTo(int x, int y)
 {
     m_penPos = { x, y };
 }
-void Canvas::lineTo(int, int)
+
+void Canvas::lineTo(int x, int y)
 {
-    throw std::logic_error("lineTo: not drawn yet");
+    raster::SpanPainter painter(m_bitmap);
+    const raster::Point64 from { m_penPos.x, m_penPos.y };
+    const raster::Point64 to { x, y };
+    if (raster::penKind(m_penWidth) == raster::PenKind::Thin)
+        raster::thinLine(painter, from, to, m_penColor);
+    else
+        raster::wideLine(painter, from, to, m_penColor, m_scratch->polygon.lines);
+    m_penPos = { x, y };
+    changed(painter.changed());
 }
-void Canvas::polygon(std::span<const Point>)
+
+void Canvas::polygon(std::span<const Point> points)
 {
-    throw std::logic_error("polygon: not drawn yet");
+    raster::SpanPainter painter(m_bitmap);
+    auto& corners = m_scratch->points;
+    corners.clear();
+    for (const Point& p : points)
+        corners.push_back({ p.x, p.y });
+    raster::polygon(painter, corners, paintOf(m_penWidth, m_penColor, m_brushColor), m_scratch->polygon);
+    changed(painter.changed());
 }
 
 void Canvas::changed(const Rect& box)

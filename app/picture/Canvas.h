@@ -5,9 +5,14 @@
 #include "Geometry.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 
 namespace picture {
+
+namespace raster {
+struct Scratch;
+}
 
 // The drawing state of one bitmap (pen, brush, pen position) and the operations that draw
 // with it, each with the pixel rules of the Windows GDI function of the same purpose.
@@ -15,6 +20,9 @@ namespace picture {
 class Canvas {
 public:
     explicit Canvas(Bitmap& bitmap);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     Color penColor() const { return m_penColor; }
     int penWidth() const { return m_penWidth; }
@@ -22,6 +30,7 @@ public:
     Point penPos() const { return m_penPos; }
 
     void setPenColor(Color color) { m_penColor = color; }
+    // Widths of 1 or less draw with the one-pixel pen, 2 or more with the two-pixel round pen.
     void setPenWidth(int width) { m_penWidth = width; }
     void setBrushColor(Color color) { m_brushColor = color; }
 
@@ -48,6 +57,7 @@ private:
     Color m_brushColor = 0xFFFFFF;
     Point m_penPos;
     ChangeHandler m_onChange;
+    std::unique_ptr<raster::Scratch> m_scratch;
 };
 
 } // namespace picture

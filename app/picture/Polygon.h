@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Line.h"
+#include "Pen.h"
+#include "SpanPainter.h"
+#include "WideLine.h"
+#include "WindingFill.h"
+
+#include <span>
+#include <vector>
+
+namespace picture::raster {
+
+// Buffers of a polygon, kept between shapes so that drawing does not allocate.
+struct PolygonScratch {
+    std::vector<WindingFill::Edge> edges;
+    std::vector<WindingFill::Crossing> crossings;
+    WideLineScratch lines;
+};
+
+// Polygon through the points, closed back to the first: outline in the pen, inside (winding
+// rule) in the brush.
+void polygon(
+    SpanPainter& painter, std::span<const Point64> points, const Paint& paint, PolygonScratch& scratch);
+
+} // namespace picture::raster

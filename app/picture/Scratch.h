@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Ellipse.h"
+#include "Line.h"
+#include "Polygon.h"
+
+#include <vector>
+
+namespace picture::raster {
+
+// Everything the shapes of one canvas need to hold for a moment, kept between shapes so that
+// drawing does not allocate once the buffers have grown to the bitmap's shapes.
+struct Scratch {
+    EllipseScratch ellipse;
+    PolygonScratch polygon;
+    std::vector<Point64> points;
+};
+
+} // namespace picture::raster

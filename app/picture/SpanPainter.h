@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Color.h"
+#include "Geometry.h"
+
+#include <cstdint>
+
+namespace picture::raster {
+
+// Paints row spans given in 64-bit coordinates, clipped to the bitmap, and remembers the box
+// around everything it painted. All rasterizer shapes go through it.
+class SpanPainter {
+public:
+    explicit SpanPainter(Bitmap& bitmap)
+        : m_bitmap(bitmap)
+    {
+    }
+
+    std::int64_t width() const { return m_bitmap.width(); }
+    std::int64_t height() const { return m_bitmap.height(); }
+    bool rowVisible(std::int64_t y) const { return y >= 0 && y < height(); }
+
+    // Paints pixels first..last (both included) of row y; anything outside the bitmap is skipped.
+    void paint(std::int64_t y, std::int64_t first, std::int64_t last, Color color);
+
+    // The box inside the bitmap holding every painted pixel; empty when nothing was painted.
+    Rect changed() const;
+
+private:
+    Bitmap& m_bitmap;
+    int m_left = 0;
+    int m_top = 0;
+    int m_right = 0;
+    int m_bottom = 0;
+    bool m_any = false;
+};
+
+// An inclusive run of pixels in one row; empty when first > last.
+struct Run {
+    std::int64_t first = 1;
+    std::int64_t last = 0;
+    bool isEmpty() const { return first > last; }
+};
+
+} // namespace picture::raster

@@ -1,0 +1,93 @@
+#include "WideLine.h"
+
+#include "Arithmetic.h"
+
+#include <algorithm>
+#include <array>
+
+namespace picture::raster {
+
+namespace {
+
+// floor(c / len + 1/2) for len = sqrt(lengthSquared): the rounded component of a unit normal.
+std::int64_t roundedComponent(std::int64_t c, Int128 lengthSquared)
+{
+    const Int128 fourCC = 4 * Int128 { c } * c;
+    if (c > 0 && fourCC >= lengthSquared)
+        return 1;
+    if (c < 0 && fourCC > lengthSquared)
+        return -1;
+    return 0;
+}
+
+// Runs of one row, kept sorted, merged where they overlap or touch when painted.
+class RowUnion {
+public:
+    void add(std::int64_t first, std::int64_t last)
+    {
+        if (m_count == m_runs.size())
+            return;
+        std::size_t at = m_count++;
+        for (; at > 0 && m_runs[at - 1].first > first; --at)
+            m_runs[at] = m_runs[at - 1];
+        m_runs[at] = { first, last };
+    }
+    void paint(SpanPainter& painter, std::int64_t y, Color color)
+    {
+        for (std::size_t i = 0; i < m_count;) {
+            Run run = m_runs[i++];
+            while (i < m_count && m_runs[i].first <= run.last + 1)
+                run.last = std::max(run.last, m_runs[i++].last);
+            painter.paint(y, run.first, run.last, color);
+        }
+        m_count = 0;
+    }
+
+private:
+    std::array<Run, 8> m_runs {};
+    std::size_t m_count = 0;
+};
+
+} // namespace
+
+// With P0 the end with the smaller x (then y) and d = P1 - P0: the 2x2 blocks x-1..x, y-1..y at
+// both ends, united with the parallelogram P0+A, P1+A, P1+C, P0+C filled by the winding rule,
+// where A is the unit normal (-dy, dx)/|d| (for dy >= 0, C = (1,-1)) or (dy, -dx)/|d| (for dy < 0,
+// C = (1,1)) with each component rounded to nearest, halves up.
+void wideLine(SpanPainter& painter, Point64 from, Point64 to, Color color, WideLineScratch& scratch)
+{
+    const bool inOrder = from.x < to.x || (from.x == to.x && from.y <= to.y);
+    const Point64 p0 = inOrder ? from : to;
+    const Point64 p1 = inOrder ? to : from;
+    const std::int64_t dx = p1.x - p0.x;
+    const std::int64_t dy = p1.y - p0.y;
+
+    WindingFill body(scratch.edges, scratch.crossings);
+    if (dx != 0 || dy != 0) {
+        const Int128 lengthSquared = Int128 { dx } * dx + Int128 { dy } * dy;
+        const Point64 a = dy >= 0
+            ? Point64 { roundedComponent(-dy, lengthSquared), roundedComponent(dx, lengthSquared) }
+            : Point64 { roundedComponent(dy, lengthSquared), roundedComponent(-dx, lengthSquared) };
+        const Point64 c { 1, dy >= 0 ? -1 : 1 };
+        const std::array<Point64, 4> corners { Point64 { p0.x + a.x, p0.y + a.y },
+            Point64 { p1.x + a.x, p1.y + a.y }, Point64 { p1.x + c.x, p1.y + c.y },
+            Point64 { p0.x + c.x, p0.y + c.y } };
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            body.addEdge(corners[i], corners[(i + 1) % corners.size()]);
+    }
+
+    const std::int64_t top = std::min(p0.y, p1.y) - 1;
+    const std::int64_t bottom = std::max(p0.y, p1.y) + 1;
+    const std::int64_t first = std::max<std::int64_t>(top, 0);
+    const std::int64_t last = std::min(bottom, painter.height() - 1);
+    RowUnion row;
+    for (std::int64_t y = first; y <= last; ++y) {
+        for (const Point64& end : { p0, p1 })
+            if (y == end.y - 1 || y == end.y)
+                row.add(end.x - 1, end.x);
+        body.forEachRun(y, [&](std::int64_t x0, std::int64_t x1) { row.add(x0, x1); });
+        row.paint(painter, y, color);
+    }
+}
+
+} // namespace picture::raster
