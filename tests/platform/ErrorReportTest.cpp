@@ -1,0 +1,148 @@
+#include "ErrorBoxAnswerer.h"
+#include "TestForms.h"
+
+#include "platform/Application.h"
+#include "platform/ErrorBox.h"
+#include "platform/StoredLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString choices
+    = QStringLiteral("Press OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
+
+TEST(ErrorReport, TheBoxTextEndsTheMessageWithOneFullStop)
+{
+    EXPECT_EQ(platform::errorReportText(QString()), QStringLiteral("\n\n") + choices);
+    EXPECT_EQ(platform::errorReportText(QStringLiteral("\"\" is an invalid integer")),
+        QStringLiteral("\"\" is an invalid integer.\n\n") + choices);
+    EXPECT_EQ(platform::errorReportText(QStringLiteral("Done.")), QStringLiteral("Done.\n\n") + choices);
+    EXPECT_EQ(
+        platform::errorReportText(QStringLiteral("100%1 sure")), QStringLiteral("100%1 sure.\n\n") + choices);
+}
+
+class ErrorBoundary : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::loadStoredLayout(m_form, true);
+        m_form.layoutLoaded();
+        m_form.show();
+    }
+
+    static std::string logged()
+    {
+        std::ifstream in(logFile());
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static fs::path logFile()
+    {
+        return fs::temp_directory_path() / ("errorreport-" + std::to_string(::getpid()) + ".log");
+    }
+
+    TTestForm m_form;
+};
+
+TEST_F(ErrorBoundary, AnErrorEndsTheHandlerThenTheBoxAsksAndOkGoesOn)
+{
+    ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok);
+    m_form.FailButton->click();
+    // The box opens only once the handler has been left, from the event loop.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(m_form.ranPastTheError);
+
+    ASSERT_TRUE(answerer.waitUntilAnswered());
+    const SeenErrorBox& box = *answerer.seen();
+    EXPECT_EQ(box.title, QString::fromStdString(platform::Application::instance().title()));
+    EXPECT_EQ(box.text, QStringLiteral("Something went wrong.\n\n") + choices);
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, (QList<QMessageBox::StandardButton> { QMessageBox::Ok, QMessageBox::Cancel }));
+    EXPECT_EQ(box.defaultButton, QMessageBox::Ok);
+
+    m_form.CountButton->click();
+    EXPECT_EQ(m_form.clicks, 1);
+}
+
+TEST_F(ErrorBoundary, TimersKeepTickingWhileTheBoxIsOpen)
+{
+    m_form.TestTimer->setActive(true);
+    int ticksWhenOpened = -1;
+    ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok, [&] {
+        if (ticksWhenOpened < 0)
+            ticksWhenOpened = m_form.ticks;
+        return m_form.ticks >= ticksWhenOpened + 3;
+    });
+    m_form.FailButton->click();
+    ASSERT_TRUE(answerer.waitUntilAnswered());
+    EXPECT_GE(m_form.ticks, ticksWhenOpened + 3);
+}
+
+TEST_F(ErrorBoundary, TheDebugLogGetsTheLineAndWhereTheErrorWasRaised)
+{
+    fs::remove(logFile());
+    platform::Application::instance().debugLog().open(logFile().string());
+    ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok);
+    m_form.FailButton->click();
+    ASSERT_TRUE(answerer.waitUntilAnswered());
+
+    const std::string log = logged();
+    EXPECT_EQ(log.rfind("TApplication.HandleException Something went wrong\n", 0), 0U) << log;
+    EXPECT_NE(log.find("TTestForm::FailButtonClick"), std::string::npos) << log;
+}
+
+TEST_F(ErrorBoundary, AnyStandardErrorIsReportedWithItsMessage)
+{
+    ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok);
+    m_form.StdFailButton->click();
+    ASSERT_TRUE(answerer.waitUntilAnswered());
+    EXPECT_EQ(answerer.seen()->text, QStringLiteral("index 7 is out of range.\n\n") + choices);
+}
+
+std::string replyName(const testing::TestParamInfo<ErrorBoxAnswerer::Reply>& info)
+{
+    const char* names[] = { "Ok", "Cancel", "Escape", "CloseButton" };
+    return names[static_cast<int>(info.param)];
+}
+
+class ErrorBoxKills : public ErrorBoundary, public testing::WithParamInterface<ErrorBoxAnswerer::Reply> { };
+
+TEST_P(ErrorBoxKills, TheProgramAtOnceWithExitCodeZero)
+{
+    // Named alike in the child, which runs this test afresh in a process of its own.
+    const fs::path log = fs::temp_directory_path()
+        / ("autobus-errorreport-kill-" + std::to_string(static_cast<int>(GetParam())) + ".log");
+    fs::remove(log);
+    EXPECT_EXIT(
+        {
+            platform::Application::instance().debugLog().open(log.string());
+            ErrorBoxAnswerer answerer(GetParam());
+            m_form.FailButton->click();
+            answerer.waitUntilAnswered();
+            std::exit(3); // not reached when the answer ends the program
+        },
+        testing::ExitedWithCode(0), "");
+    std::ifstream in(log);
+    std::string firstLine;
+    std::getline(in, firstLine);
+    EXPECT_EQ(firstLine, "TApplication.HandleException Something went wrong");
+    fs::remove(log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ErrorBoxKills,
+    testing::Values(ErrorBoxAnswerer::Reply::Cancel, ErrorBoxAnswerer::Reply::Escape,
+        ErrorBoxAnswerer::Reply::CloseButton),
+    replyName);
+
+} // namespace

@@ -1,0 +1,27 @@
+#include "TestForms.h"
+
+#include "platform/Exception.h"
+
+#include <stdexcept>
+
+// Out of line, so that the debug log's backtrace can name them.
+void TTestForm::FailButtonClick(QObject* /*Sender*/)
+{
+    throw platform::Exception("Something went wrong");
+    ranPastTheError = true; // NOLINT: never reached, which the tests check
+}
+
+void TTestForm::StdFailButtonClick(QObject* /*Sender*/)
+{
+    throw std::out_of_range("index 7 is out of range.");
+}
+
+void TTestForm::CountButtonClick(QObject* /*Sender*/)
+{
+    ++clicks;
+}
+
+void TTestForm::TestTimerTimer(QObject* /*Sender*/)
+{
+    ++ticks;
+}
