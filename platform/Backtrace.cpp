@@ -28,9 +28,10 @@ std::string readable(const char* symbol)
 
 } // namespace
 
-Backtrace Backtrace::capture()
+Backtrace Backtrace::capture(int callersLeftOut)
 {
     Backtrace trace;
+    trace.m_first = 1 + callersLeftOut;
     trace.m_depth = ::backtrace(trace.m_frames.data(), static_cast<int>(trace.m_frames.size()));
     return trace;
 }
@@ -42,8 +43,7 @@ std::vector<std::string> Backtrace::lines() const
         ::backtrace_symbols(m_frames.data(), m_depth), &std::free);
     if (!symbols)
         return result;
-    // The first frame is capture() itself.
-    for (int i = 1; i < m_depth; ++i)
+    for (int i = m_first; i < m_depth; ++i)
         result.push_back(readable(symbols.get()[i]));
     return result;
 }

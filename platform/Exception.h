@@ -14,7 +14,7 @@ public:
     explicit Exception(const std::string& message)
         : std::runtime_error(message)
         , m_message(message)
-        , m_raisedAt(Backtrace::capture())
+        , m_raisedAt(Backtrace::capture(1)) // from where it is raised
     {
     }
 

@@ -5,6 +5,21 @@
 
 #include <QTest>
 
+namespace {
+
+// Key by key, letters beyond ASCII as a keyboard layout would send them.
+void type(QLineEdit& edit, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(&edit, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
 void WindowTest::SetUp()
 {
     m_form = std::make_unique<TForm1>();
@@ -24,8 +39,10 @@ void WindowTest::TearDown()
 
 void WindowTest::clickAutobus(const QString& windows, const QString& faces)
 {
-    m_form->Edit1->setText(windows);
-    m_form->Edit2->setText(faces);
+    for (auto [edit, text] : { std::pair { m_form->Edit1, windows }, std::pair { m_form->Edit2, faces } }) {
+        edit->clear();
+        type(*edit, text);
+    }
     QTest::mouseClick(m_form->Button1, Qt::LeftButton);
 }
 
