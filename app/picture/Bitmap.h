@@ -8,8 +8,8 @@
 
 namespace picture {
 
-// An opaque RGB bitmap. Each pixel is a 32-bit word 0xFFBBGGRR, so that in memory its bytes
-// are R, G, B, 255 on a little-endian machine: the layout a viewer can show without conversion.
+// An opaque RGB bitmap. Each pixel is a 32-bit word 0xFFRRGGBB, the layout in which screens
+// take their pixels, so that a viewer can show it without conversion.
 class Bitmap {
 public:
     Bitmap(int width, int height); // all black
@@ -18,7 +18,7 @@ public:
     int height() const { return m_height; }
     Rect bounds() const { return { 0, 0, m_width, m_height }; }
 
-    Color pixel(int x, int y) const { return m_words[index(x, y)] & 0x00FFFFFFu; }
+    Color pixel(int x, int y) const { return color(m_words[index(x, y)]); }
     void setPixel(int x, int y, Color color) { m_words[index(x, y)] = word(color); }
 
     // Paints x in [x0, x1) of row y; the caller has clipped the span to the bitmap.
@@ -28,7 +28,12 @@ public:
     int bytesPerLine() const { return m_width * 4; }
 
 private:
-    static std::uint32_t word(Color color) { return color | 0xFF000000u; }
+    // Colours are 0x00BBGGRR: red and blue trade places.
+    static std::uint32_t word(Color color)
+    {
+        return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
+    }
+    static Color color(std::uint32_t word) { return (word & 0xFFu) << 16 | (word & 0xFF00u) | (word >> 16 & 0xFFu); }
     std::size_t index(int x, int y) const
     {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x);

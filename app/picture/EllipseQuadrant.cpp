@@ -60,15 +60,22 @@ void EllipseQuadrant::walk()
     m_rowCount = static_cast<std::int64_t>(m_rows.size());
 }
 
-// The outermost pixel centre inside the ellipse through the outermost pixel centres, with the
-// parity of A; at least the centre column.
+// Approximates the walk: the row reaches the pixel nearest to the ellipse in this row, or, where
+// the ellipse is flat, the last pixel inside it halfway to the next row inwards.
 std::int64_t EllipseQuadrant::computedHigh(std::int64_t k) const
 {
-    const double v = static_cast<double>(firstV() + 2 * k) / static_cast<double>(m_b);
-    const double u = static_cast<double>(m_a) * std::sqrt(std::max(0.0, 1.0 - v * v));
+    if (k == 0)
+        return m_a;
+    const auto halfWidthAt = [&](std::int64_t v) {
+        const double t = static_cast<double>(v) / static_cast<double>(m_b);
+        return static_cast<double>(m_a) * std::sqrt(std::max(0.0, 1.0 - t * t));
+    };
     const std::int64_t centre = m_a & 1;
-    const auto steps = static_cast<std::int64_t>(std::floor((u - static_cast<double>(centre)) / 2.0));
-    return std::clamp<std::int64_t>(centre + 2 * steps, centre, m_a);
+    const std::int64_t v = firstV() + 2 * k;
+    const double nearest = std::round((halfWidthAt(v) - static_cast<double>(centre)) / 2.0);
+    const double flat = std::floor((halfWidthAt(v - 1) - static_cast<double>(centre)) / 2.0);
+    return std::clamp<std::int64_t>(
+        centre + 2 * static_cast<std::int64_t>(std::max(nearest, flat)), centre, m_a);
 }
 
 EllipseQuadrant::Row EllipseQuadrant::row(std::int64_t k) const
