@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Icon.h"
+
+#include <filesystem>
+
+namespace icon {
+
+// Writes the icon as an 8-bit RGBA PNG; throws std::runtime_error when it cannot.
+void saveIconPng(const Icon& icon, const std::filesystem::path& file);
+
+} // namespace icon
