@@ -133,9 +133,9 @@ Command parseCommand(LineReader& reader, std::string_view name, int line)
     if (!reader.atEnd())
         reader.fail("unexpected \"" + std::string(reader.word()) + "\" after " + std::string(name));
     if (syntax.kind == Kind::Size
-        && (command.numbers[0] <= 0 || command.numbers[1] <= 0 || command.numbers[0] > 16384
-            || command.numbers[1] > 16384))
-        reader.fail("size must be 1..16384 by 1..16384");
+        && (command.numbers[0] <= 0 || command.numbers[1] <= 0
+            || std::int64_t { command.numbers[0] } * command.numbers[1] > maxPixels))
+        reader.fail("size needs a positive width and height, at most 64 M pixels");
     if (syntax.kind == Kind::Bench && command.numbers[0] < 0)
         reader.fail("bench needs a count of 0 or more");
     return command;
