@@ -165,7 +165,7 @@ private:
     std::vector<picture::Color> pixels() const
     {
         std::vector<picture::Color> all;
-        all.reserve(static_cast<std::size_t>(m_bitmap.width() * m_bitmap.height()));
+        all.reserve(static_cast<std::size_t>(m_bitmap.width()) * static_cast<std::size_t>(m_bitmap.height()));
         for (int y = 0; y < m_bitmap.height(); ++y)
             for (int x = 0; x < m_bitmap.width(); ++x)
                 all.push_back(m_bitmap.pixel(x, y));

@@ -22,6 +22,7 @@ void saveIconPng(const Icon& icon, const std::filesystem::path& file)
         throw std::runtime_error("libpng: out of memory");
     }
     std::vector<png_bytep> rows;
+    rows.reserve(static_cast<std::size_t>(icon.size));
     for (int y = 0; y < icon.size; ++y)
         rows.push_back(const_cast<png_bytep>(icon.rgba.data()) + static_cast<std::size_t>(y) * icon.size * 4);
 
