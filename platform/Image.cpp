@@ -22,6 +22,8 @@ picture::Canvas& Image::canvas()
         m_canvas->setChangeHandler([this](const picture::Rect& box) {
             update(box.left, box.top, box.right - box.left, box.bottom - box.top);
         });
+        // From now on the picture covers the control: nothing beneath needs painting first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
         update();
     }
     return *m_canvas;
@@ -31,12 +33,13 @@ void Image::paintEvent(QPaintEvent* event)
 {
     if (!m_bitmap)
         return;
-    // The bitmap's words are R, G, B, 255 in memory: shown as they are, no copy.
+    // The bitmap's words are Qt's RGB32 pixels: shown as they are, without a copy or a
+    // conversion, and only the parts to repaint.
     const QImage view(reinterpret_cast<const uchar*>(m_bitmap->words()), m_bitmap->width(),
-        m_bitmap->height(), m_bitmap->bytesPerLine(), QImage::Format_RGBX8888);
+        m_bitmap->height(), m_bitmap->bytesPerLine(), QImage::Format_RGB32);
     QPainter painter(this);
-    const QRect dirty = event->rect() & view.rect();
-    painter.drawImage(dirty.topLeft(), view, dirty);
+    for (const QRect& dirty : event->region())
+        painter.drawImage(dirty.topLeft(), view, dirty & view.rect());
 }
 
 } // namespace platform

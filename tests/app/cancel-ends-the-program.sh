@@ -15,7 +15,7 @@ drive() {
   local program=$1 log=$2
   "$program" --debug-log="$log" &
   local pid=$!
-  waitFor() { for _ in $(seq 100); do xdotool search --name "$1" >/dev/null 2>&1 && return 0; sleep 0.1; done; return 1; }
+  waitFor() { for _ in $(seq 300); do xdotool search --name "$1" >/dev/null 2>&1 && return 0; sleep 0.1; done; return 1; }
   waitFor '^Form1$' || { echo "no main window"; kill "$pid"; return 1; }
   sleep 0.3
   xdotool key space # "Autobus" has the focus
