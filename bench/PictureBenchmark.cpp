@@ -18,7 +18,7 @@ void replayScript(benchmark::State& state, const std::string& name)
     const replay::Script script = replay::loadScript(benchFolder / name);
     replay::Player player([](const picture::Bitmap&, const replay::Command&) {});
     player.play(script);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto pass : state) {
         player.play(script, true);
         benchmark::DoNotOptimize(player.bitmap()->words());
         benchmark::ClobberMemory();

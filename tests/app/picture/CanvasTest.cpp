@@ -76,6 +76,7 @@ std::string rowContent(const Bitmap& b, int y)
 std::vector<std::string> rows(const Bitmap& b)
 {
     std::vector<std::string> r;
+    r.reserve(static_cast<std::size_t>(b.height()));
     for (int y = 0; y < b.height(); ++y)
         r.push_back(rowContent(b, y));
     return r;
@@ -262,7 +263,8 @@ TEST(CanvasTest, WidthsBelowOneDrawAsOneAndWiderPensAsTwo)
     for (const auto& [given, drawnAs] : { std::pair { 0, 1 }, { -3, 1 }, { 3, 2 }, { 7, 2 } }) {
         const Drawn a = draw(given, everyShape);
         const Drawn b = draw(drawnAs, everyShape);
-        EXPECT_TRUE(std::equal(a.bitmap.words(), a.bitmap.words() + width * height, b.bitmap.words()))
+        EXPECT_TRUE(std::equal(
+            a.bitmap.words(), a.bitmap.words() + std::ptrdiff_t { width } * height, b.bitmap.words()))
             << "width " << given << " should draw as " << drawnAs;
     }
 }

@@ -175,9 +175,9 @@ void longLines(const fs::path& folder, int pen, Random& random)
             random.between(-40, 547));
     }
     s.pen(0xFFFFFF, pen);
-    for (int k = 1; k <= 8; ++k) {
+    for (std::int64_t k = 1; k <= 8; ++k) {
         s.line(20 * k, 20, 20 * k + 4 * k, 20 + 5 * k);
-        s.line(300 + 20 * k, 20, 300 + 20 * k + 4 * k, 20 - 5 * k + 60);
+        s.line(300 + 20 * k, 80, 300 + 20 * k + 4 * k, 80 - 5 * k);
         s.line(20 * k, 400, 20 * k + 5 * k, 400 + 4 * k);
         s.line(300 + 20 * k, 400, 300 + 20 * k + 5 * k, 400 - 4 * k);
     }

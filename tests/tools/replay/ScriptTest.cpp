@@ -158,7 +158,8 @@ TEST(ScriptTest, ToolFailsWithOneLineOnBadScriptsAndTimesBench)
         write("bench.txt", ("size 4 4\nellipse 0 0 4 4\nout " + picture.string() + "\nbench 5\n").c_str()));
     EXPECT_EQ(bench.status, 0);
     EXPECT_EQ(bench.output.rfind("us_per_pass ", 0), 0u) << bench.output;
-    EXPECT_EQ(std::filesystem::file_size(picture), std::string("P6\n4 4\n255\n").size() + 4 * 4 * 3);
+    EXPECT_EQ(std::filesystem::file_size(picture),
+        std::string("P6\n4 4\n255\n").size() + std::size_t { 48 } /* 4x4 pixels, 3 bytes each */);
     std::filesystem::remove_all(folder);
 }
 
