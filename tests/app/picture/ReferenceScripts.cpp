@@ -326,6 +326,26 @@ void hugeCoordinates(const fs::path& folder)
     s.box("ellipse", -8000, 120, 8000, 150);
 }
 
+// Inverted boxes for Rectangle and Ellipse, polygons of one and two points and with repeated or
+// collinear points, a zero-length wide line.
+void oddCases(const fs::path& folder)
+{
+    ScriptWriter s(folder, "odd", 200, 100);
+    s.brush(brushColor);
+    for (const int pen : { 1, 2 }) {
+        const int y = pen == 1 ? 0 : 50;
+        s.pen(penColor, pen);
+        s.box("ellipse", 30, y + 5, 10, y + 25);
+        s.box("ellipse", 60, y + 25, 40, y + 5);
+        s.box("rect", 90, y + 25, 70, y + 5);
+        s.polygon({ 100, y + 10 });
+        s.polygon({ 110, y + 10, 130, y + 20 });
+        s.polygon({ 140, y + 10, 140, y + 10, 160, y + 30, 140, y + 10 });
+        s.polygon({ 170, y + 10, 190, y + 10, 180, y + 10 });
+        s.line(5, y + 40, 5, y + 40);
+    }
+}
+
 // A seeded mix of every shape, both pens, overlapping.
 void randomCorpus(const fs::path& folder, int index, Random& random)
 {
@@ -393,6 +413,7 @@ int main(int argc, char** argv)
         clipping(folder, pen);
     }
     fillSweep(folder, random);
+    oddCases(folder);
     hugeCoordinates(folder);
     for (int i = 1; i <= 4; ++i)
         randomCorpus(folder, i, random);
