@@ -68,7 +68,7 @@ void paintThin(SpanPainter& painter, const Region& region, const Paint& paint)
         if (!above.isEmpty() && !below.isEmpty())
             inside = { std::max({ row.first + 1, above.first, below.first }),
                 std::min({ row.last - 1, above.last, below.last }) };
-        if (inside.isEmpty()) {
+        if (inside.isEmpty() || paint.penColor == paint.brushColor) {
             painter.paint(y, row.first, row.last, paint.penColor);
             continue;
         }

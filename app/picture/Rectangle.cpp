@@ -14,7 +14,8 @@ void frame(SpanPainter& painter, const Box& cover, std::int64_t ring, const Pain
     const std::int64_t right = cover.right - 1;
     const std::int64_t first = std::max<std::int64_t>(cover.top, 0);
     const std::int64_t last = std::min(cover.bottom - 1, painter.height() - 1);
-    const bool hollow = right - left + 1 > 2 * ring;
+    // With the pen and brush alike (as for every box of the bus) each row is one span.
+    const bool hollow = right - left + 1 > 2 * ring && paint.penColor != paint.brushColor;
     for (std::int64_t y = first; y <= last; ++y) {
         const bool edgeRow = y < cover.top + ring || y > cover.bottom - 1 - ring;
         if (edgeRow || !hollow) {

@@ -4,6 +4,7 @@
 #include "Color.h"
 #include "Geometry.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace picture::raster {
@@ -22,12 +23,22 @@ public:
     bool rowVisible(std::int64_t y) const { return y >= 0 && y < height(); }
 
     // Paints pixels first..last (both included) of row y; anything outside the bitmap is skipped.
-    void paint(std::int64_t y, std::int64_t first, std::int64_t last, Color color);
+    void paint(std::int64_t y, std::int64_t first, std::int64_t last, Color color)
+    {
+        if (!rowVisible(y))
+            return;
+        first = std::max<std::int64_t>(first, 0);
+        last = std::min(last, width() - 1);
+        if (first <= last)
+            paintClipped(static_cast<int>(y), static_cast<int>(first), static_cast<int>(last) + 1, color);
+    }
 
     // The box inside the bitmap holding every painted pixel; empty when nothing was painted.
     Rect changed() const;
 
 private:
+    void paintClipped(int y, int x0, int x1, Color color);
+
     Bitmap& m_bitmap;
     int m_left = 0;
     int m_top = 0;
