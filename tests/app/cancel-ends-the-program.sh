@@ -13,7 +13,8 @@ trap 'rm -rf "$work"' EXIT
 
 drive() {
   local program=$1 log=$2
-  "$program" --debug-log="$log" &
+  # On the X server, whatever platform the other tests were given.
+  QT_QPA_PLATFORM=xcb "$program" --debug-log="$log" &
   local pid=$!
   waitFor() { for _ in $(seq 300); do xdotool search --name "$1" >/dev/null 2>&1 && return 0; sleep 0.1; done; return 1; }
   waitFor '^Form1$' || { echo "no main window"; kill "$pid"; return 1; }
