@@ -33,7 +33,10 @@ private:
     {
         return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
     }
-    static Color color(std::uint32_t word) { return (word & 0xFFu) << 16 | (word & 0xFF00u) | (word >> 16 & 0xFFu); }
+    static Color color(std::uint32_t word)
+    {
+        return (word & 0xFFu) << 16 | (word & 0xFF00u) | (word >> 16 & 0xFFu);
+    }
     std::size_t index(int x, int y) const
     {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x);
