@@ -1,8 +1,11 @@
 #include "WindowFixture.h"
 
+#include "platform/Application.h"
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -114,6 +117,25 @@ TEST_F(MainWindow, ThePictureIsShownPixelForPixel)
     EXPECT_EQ(shown.pixelColor(12, 20), QColor(255, 0, 0));
     EXPECT_EQ(shown.pixelColor(13, 20), QColor(Qt::white));
     EXPECT_EQ(shown.pixelColor(10, 21), QColor(Qt::white));
+}
+
+TEST(Program, ClosingTheWindowWhileTheWheelsTurnEndsItWithExitCodeZero)
+{
+    EXPECT_EXIT(
+        {
+            platform::Application& application = platform::Application::instance();
+            application.setFormsNeedStoredLayout(true);
+            application.createForm(Form1);
+            QTimer::singleShot(0, [] {
+                Form1->Edit1->setText(QStringLiteral("3"));
+                Form1->Edit2->setText(QStringLiteral("2"));
+                Form1->Button1->click();
+            });
+            QTimer::singleShot(500, [] { Form1->close(); });
+            const int exitCode = application.run();
+            std::exit(unit1::T >= 1 ? exitCode : 3); // 3: the wheels never turned
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 using ClearCommand = WindowTest;
