@@ -2,9 +2,9 @@
 set(CPACK_PACKAGE_NAME autobus)
 set(CPACK_PACKAGE_VENDOR "Autobus developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Paints a bus with windows and faces whose wheels turn")
-set(CPACK_PACKAGE_DESCRIPTION
-  "A one-window drawing program: type how many windows and faces the bus has, press Autobus, and "
-  "the bus appears on an aqua sky with its wheels turning. The interface is in Slovak.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "A one-window drawing program: type how many windows and faces the bus has, press Autobus, "
+  "and the bus appears on an aqua sky with its wheels turning. The interface is in Slovak.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY autobus)
 set(CPACK_PACKAGE_CONTACT "Autobus developers <developers@autobus.invalid>")
 set(CPACK_GENERATOR DEB)
