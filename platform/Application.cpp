@@ -61,6 +61,7 @@ Application::Application(int& argc, char** argv)
 
 Application::~Application()
 {
+    m_errorBox.reset();
     m_forms.clear();
     m_gui.reset();
     qInstallMessageHandler(qtDefaultHandler);
@@ -136,7 +137,9 @@ void Application::handleException(const std::exception& error) noexcept
 
 void Application::showErrorReport(const QString& message)
 {
-    if (askAboutError(QString::fromStdString(m_title), errorReportText(message)) == ErrorAnswer::Kill)
+    if (!m_errorBox)
+        m_errorBox = std::make_unique<ErrorBox>();
+    if (m_errorBox->ask(QString::fromStdString(m_title), errorReportText(message)) == ErrorAnswer::Kill)
         terminate();
 }
 

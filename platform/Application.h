@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DebugLog.h"
+#include "ErrorBox.h"
 #include "Form.h"
 #include "StoredLayout.h"
 
@@ -71,7 +72,9 @@ private:
     bool m_formsNeedStoredLayout = false;
     bool m_ending = false;
     std::unique_ptr<QApplication> m_gui;
-    std::vector<std::unique_ptr<Form>> m_forms; // released before the GUI
+    // Released before the GUI:
+    std::vector<std::unique_ptr<Form>> m_forms;
+    std::unique_ptr<ErrorBox> m_errorBox;
     Form* m_mainForm = nullptr;
 };
 

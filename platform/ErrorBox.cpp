@@ -14,14 +14,42 @@ QString errorReportText(const QString& message)
         .arg(text, QStringLiteral("\n\n"), QStringLiteral("\n"));
 }
 
-ErrorAnswer askAboutError(const QString& title, const QString& text)
+namespace {
+
+std::unique_ptr<QMessageBox> makeBox()
 {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok | QMessageBox::Cancel);
-    box.setObjectName(QStringLiteral("errorReport"));
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Cancel);
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Critical, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel);
+    box->setObjectName(QStringLiteral("errorReport"));
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
+ErrorAnswer answer(QMessageBox& box, const QString& title, const QString& text)
+{
+    box.setWindowTitle(title);
+    box.setText(text);
     return box.exec() == QMessageBox::Ok ? ErrorAnswer::Ignore : ErrorAnswer::Kill;
+}
+
+} // namespace
+
+ErrorBox::ErrorBox() = default;
+
+ErrorBox::~ErrorBox() = default;
+
+ErrorAnswer ErrorBox::ask(const QString& title, const QString& text)
+{
+    if (m_open)
+        return answer(*makeBox(), title, text);
+    if (!m_box)
+        m_box = makeBox();
+    m_open = true;
+    const ErrorAnswer result = answer(*m_box, title, text);
+    m_open = false;
+    return result;
 }
 
 } // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+
+class QMessageBox;
 
 namespace platform {
 
@@ -10,9 +13,24 @@ QString errorReportText(const QString& message);
 
 enum class ErrorAnswer { Ignore, Kill };
 
-// Shows the error box modally and waits for the answer. Its loop keeps the other windows
-// repainting and the timers ticking. OK ignores the error; Cancel, Esc and the close
-// button kill the program.
-ErrorAnswer askAboutError(const QString& title, const QString& text);
+// The error report's box: modal, with an error icon, OK (the default) and Cancel. Its loop
+// keeps the other windows repainting and the timers ticking.
+class ErrorBox {
+public:
+    ErrorBox();
+    ~ErrorBox();
+    ErrorBox(const ErrorBox&) = delete;
+    ErrorBox& operator=(const ErrorBox&) = delete;
+
+    // Shows the box and waits for the answer: OK ignores the error; Cancel, Esc and the close
+    // button kill the program.
+    ErrorAnswer ask(const QString& title, const QString& text);
+
+private:
+    // One box serves every error: each new box would leave its rendered icon in Qt's pixmap
+    // cache. Only an error reported while the box is open gets a box of its own.
+    std::unique_ptr<QMessageBox> m_box;
+    bool m_open = false;
+};
 
 } // namespace platform

@@ -147,6 +147,17 @@ void fitToFont(QWidget& widget)
         edit->resize(edit->width(), edit->sizeHint().height());
 }
 
+// An edit box's undo history would grow with every edit for as long as the program runs; it
+// is dropped each time an edit is finished (the box loses the focus or takes Enter).
+void forgetFinishedEdits(QWidget& widget)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget))
+        QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit] {
+            if (edit->isUndoAvailable() || edit->isRedoAvailable())
+                edit->setText(edit->text());
+        });
+}
+
 void bindEvents(Form& form, QObject& object)
 {
     const QVariant onClick = object.property("OnClick");
@@ -215,6 +226,7 @@ void loadStoredLayout(Form& form, bool layoutRequired)
     form.setGeometry(settings.geometry);
     for (QWidget* control : controls) {
         fitToFont(*control);
+        forgetFinishedEdits(*control);
         bindEvents(form, *control);
     }
     if (auto* first = form.findChild<QWidget*>(settings.firstTabStop))

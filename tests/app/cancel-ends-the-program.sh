@@ -16,7 +16,7 @@ drive() {
   # On the X server, whatever platform the other tests were given.
   QT_QPA_PLATFORM=xcb "$program" --debug-log="$log" &
   local pid=$!
-  waitFor() { for _ in $(seq 300); do xdotool search --name "$1" >/dev/null 2>&1 && return 0; sleep 0.1; done; return 1; }
+  waitFor() { for _ in $(seq 300); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0; sleep 0.1; done; return 1; }
   waitFor '^Form1$' || { echo "no main window"; kill "$pid"; return 1; }
   sleep 0.3
   xdotool key space # "Autobus" has the focus

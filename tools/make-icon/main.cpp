@@ -1,8 +1,10 @@
-// make-icon FOLDER SIZE...: draws the program's bus with our own rasterizer and writes it as
-// FOLDER/hicolor/SIZExSIZE/apps/autobus.png for each size, the usual icon theme layout.
-#include "BusScene.h"
+// make-icon SCRIPT FOLDER SIZE...: draws a drawing script (the program's bus, its sky in the
+// colour 0xFF00FF) with our own rasterizer and writes the picture, that colour transparent,
+// as FOLDER/hicolor/SIZExSIZE/apps/autobus.png for each size, the usual icon theme layout.
 #include "Icon.h"
 #include "IconPng.h"
+#include "Player.h"
+#include "Script.h"
 
 #include <cstdio>
 #include <exception>
@@ -18,20 +20,21 @@ constexpr picture::Color keyColour = 0xFF00FF;
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: make-icon FOLDER SIZE...\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: make-icon SCRIPT FOLDER SIZE...\n");
         return 2;
     }
     try {
-        picture::Bitmap scene(728, 508);
-        picture::Canvas canvas(scene);
-        icon::drawBusScene(canvas, keyColour);
-        for (int i = 2; i < argc; ++i) {
+        replay::Player player([](const picture::Bitmap&, const replay::Command&) {});
+        player.play(replay::loadScript(argv[1]));
+        if (!player.bitmap())
+            throw std::runtime_error("the script draws nothing");
+        for (int i = 3; i < argc; ++i) {
             const int size = std::stoi(argv[i]);
             const std::string square = std::to_string(size) + "x" + std::to_string(size);
-            const auto folder = std::filesystem::path(argv[1]) / "hicolor" / square / "apps";
+            const auto folder = std::filesystem::path(argv[2]) / "hicolor" / square / "apps";
             std::filesystem::create_directories(folder);
-            icon::saveIconPng(icon::shrinkToIcon(scene, keyColour, size), folder / "autobus.png");
+            icon::saveIconPng(icon::shrinkToIcon(*player.bitmap(), keyColour, size), folder / "autobus.png");
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make-icon: %s\n", error.what());
