@@ -108,19 +108,6 @@ int Application::run()
     return 0;
 }
 
-void Application::guard(const std::function<void()>& action) noexcept
-{
-    if (m_ending)
-        return;
-    try {
-        action();
-    } catch (const std::exception& error) {
-        handleException(error);
-    } catch (...) {
-        handleException(std::runtime_error("Unknown error"));
-    }
-}
-
 void Application::handleException(const std::exception& error) noexcept
 {
     const std::string message = messageOf(error);

@@ -7,9 +7,9 @@
 
 #include <QApplication>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,7 +51,18 @@ public:
 
     // The one boundary for errors: runs an event's action and hands whatever it raises to the
     // default error report. Once the program is ending, actions are ignored.
-    void guard(const std::function<void()>& action) noexcept;
+    template<class Action> void guard(Action&& action) noexcept
+    {
+        if (m_ending)
+            return;
+        try {
+            action();
+        } catch (const std::exception& error) {
+            handleException(error);
+        } catch (...) {
+            handleException(std::runtime_error("Unknown error"));
+        }
+    }
     // The default error report: a line and a backtrace in the debug log, then, once the
     // running handler has been left, the error box.
     void handleException(const std::exception& error) noexcept;
