@@ -69,9 +69,6 @@ public:
     // Ends the program at once with exit code 0.
     [[noreturn]] void terminate();
 
-    bool isEnding() const { return m_ending; }
-    Form* mainForm() const { return m_mainForm; }
-
 private:
     void adopt(std::unique_ptr<Form> form);
     void showErrorReport(const QString& message);

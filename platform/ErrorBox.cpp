@@ -42,14 +42,11 @@ ErrorBox::~ErrorBox() = default;
 
 ErrorAnswer ErrorBox::ask(const QString& title, const QString& text)
 {
-    if (m_open)
+    if (m_box && m_box->isVisible())
         return answer(*makeBox(), title, text);
     if (!m_box)
         m_box = makeBox();
-    m_open = true;
-    const ErrorAnswer result = answer(*m_box, title, text);
-    m_open = false;
-    return result;
+    return answer(*m_box, title, text);
 }
 
 } // namespace platform

@@ -30,7 +30,6 @@ private:
     // One box serves every error: each new box would leave its rendered icon in Qt's pixmap
     // cache. Only an error reported while the box is open gets a box of its own.
     std::unique_ptr<QMessageBox> m_box;
-    bool m_open = false;
 };
 
 } // namespace platform

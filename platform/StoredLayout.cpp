@@ -1,6 +1,5 @@
 #include "StoredLayout.h"
 
-#include "Application.h"
 #include "EventBinding.h"
 #include "Image.h"
 #include "Timer.h"
