@@ -8,7 +8,6 @@
 void TTestForm::FailButtonClick(QObject* /*Sender*/)
 {
     throw platform::Exception("Something went wrong");
-    ranPastTheError = true; // NOLINT: never reached, which the tests check
 }
 
 void TTestForm::StdFailButtonClick(QObject* /*Sender*/)

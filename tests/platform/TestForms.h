@@ -17,7 +17,6 @@ public:
 
     int clicks = 0;
     int ticks = 0;
-    bool ranPastTheError = false;
 
     void layoutLoaded() override
     {
