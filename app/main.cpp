@@ -1,5 +1,5 @@
 #include "platform/Application.h"
-#include "unit1/Unit1.h"
+#include "app/unit1/Unit1.h"
 
 int main(int argc, char* argv[])
 {

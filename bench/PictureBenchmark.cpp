@@ -1,8 +1,8 @@
 // The program's two real drawing workloads replayed through our canvas: the whole bus scene
 // (six windows and six faces, then one wheel tick) and a single wheel tick.
 
-#include "Player.h"
-#include "Script.h"
+#include "tools/replay/Player.h"
+#include "tools/replay/Script.h"
 
 #include <benchmark/benchmark.h>
 

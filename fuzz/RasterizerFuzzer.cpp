@@ -2,7 +2,7 @@
 // Beyond what the sanitizers see (no crash, no undefined behaviour, no write outside the
 // bitmap's memory), every pixel a shape changes must lie in a box the canvas reported for
 // it, and every reported box must lie inside the bitmap.
-#include "picture/Canvas.h"
+#include "app/picture/Canvas.h"
 
 #include <array>
 #include <climits>

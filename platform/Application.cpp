@@ -1,8 +1,8 @@
-#include "Application.h"
+#include "platform/Application.h"
 
-#include "Backtrace.h"
-#include "ErrorBox.h"
-#include "Exception.h"
+#include "platform/Backtrace.h"
+#include "platform/ErrorBox.h"
+#include "platform/Exception.h"
 
 #include <QIcon>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DebugLog.h"
-#include "ErrorBox.h"
-#include "Form.h"
-#include "StoredLayout.h"
+#include "platform/DebugLog.h"
+#include "platform/ErrorBox.h"
+#include "platform/Form.h"
+#include "platform/StoredLayout.h"
 
 #include <QApplication>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "Backtrace.h"
+#include "platform/Backtrace.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

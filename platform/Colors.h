@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture/Color.h"
+#include "app/picture/Color.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "EventBinding.h"
+#include "platform/EventBinding.h"
 
-#include "Application.h"
+#include "platform/Application.h"
 
 namespace platform {
 

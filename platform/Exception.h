@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Backtrace.h"
+#include "platform/Backtrace.h"
 
 #include <stdexcept>
 #include <string>

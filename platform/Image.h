@@ -1,7 +1,7 @@
 #pragma once
 
-#include "picture/Bitmap.h"
-#include "picture/Canvas.h"
+#include "app/picture/Bitmap.h"
+#include "app/picture/Canvas.h"
 
 #include <QWidget>
 #include <memory>

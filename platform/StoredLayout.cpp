@@ -1,8 +1,8 @@
-#include "StoredLayout.h"
+#include "platform/StoredLayout.h"
 
-#include "EventBinding.h"
-#include "Image.h"
-#include "Timer.h"
+#include "platform/EventBinding.h"
+#include "platform/Image.h"
+#include "platform/Timer.h"
 
 #include <QAbstractButton>
 #include <QBuffer>

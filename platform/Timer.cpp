@@ -1,6 +1,6 @@
-#include "Timer.h"
+#include "platform/Timer.h"
 
-#include "Exception.h"
+#include "platform/Exception.h"
 
 #include <QTimerEvent>
 

@@ -1,4 +1,4 @@
-#include "Bitmap.h"
+#include "app/picture/Bitmap.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Color.h"
-#include "Geometry.h"
+#include "app/picture/Color.h"
+#include "app/picture/Geometry.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,14 +1,14 @@
-#include "Canvas.h"
+#include "app/picture/Canvas.h"
 
-#include "Box.h"
-#include "Ellipse.h"
-#include "FillRect.h"
-#include "Line.h"
-#include "Polygon.h"
-#include "Rectangle.h"
-#include "Scratch.h"
-#include "SpanPainter.h"
-#include "WideLine.h"
+#include "app/picture/Box.h"
+#include "app/picture/Ellipse.h"
+#include "app/picture/FillRect.h"
+#include "app/picture/Line.h"
+#include "app/picture/Polygon.h"
+#include "app/picture/Rectangle.h"
+#include "app/picture/Scratch.h"
+#include "app/picture/SpanPainter.h"
+#include "app/picture/WideLine.h"
 
 namespace picture {
 

@@ -1,6 +1,6 @@
-#include "Ellipse.h"
+#include "app/picture/Ellipse.h"
 
-#include "Rectangle.h"
+#include "app/picture/Rectangle.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Box.h"
-#include "EllipseQuadrant.h"
-#include "Pen.h"
-#include "SpanPainter.h"
+#include "app/picture/Box.h"
+#include "app/picture/EllipseQuadrant.h"
+#include "app/picture/Pen.h"
+#include "app/picture/SpanPainter.h"
 
 #include <vector>
 

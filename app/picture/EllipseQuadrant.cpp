@@ -1,4 +1,4 @@
-#include "EllipseQuadrant.h"
+#include "app/picture/EllipseQuadrant.h"
 
 #include <algorithm>
 #include <cmath>

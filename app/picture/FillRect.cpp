@@ -1,4 +1,4 @@
-#include "FillRect.h"
+#include "app/picture/FillRect.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Geometry.h"
+#include "app/picture/Bitmap.h"
+#include "app/picture/Geometry.h"
 
 namespace picture::raster {
 

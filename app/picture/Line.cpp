@@ -1,6 +1,6 @@
-#include "Line.h"
+#include "app/picture/Line.h"
 
-#include "Arithmetic.h"
+#include "app/picture/Arithmetic.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Pen.h"
-#include "SpanPainter.h"
+#include "app/picture/Pen.h"
+#include "app/picture/SpanPainter.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Color.h"
+#include "app/picture/Color.h"
 
 namespace picture::raster {
 

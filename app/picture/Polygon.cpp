@@ -1,4 +1,4 @@
-#include "Polygon.h"
+#include "app/picture/Polygon.h"
 
 namespace picture::raster {
 

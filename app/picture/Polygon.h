@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Line.h"
-#include "Pen.h"
-#include "SpanPainter.h"
-#include "WideLine.h"
-#include "WindingFill.h"
+#include "app/picture/Line.h"
+#include "app/picture/Pen.h"
+#include "app/picture/SpanPainter.h"
+#include "app/picture/WideLine.h"
+#include "app/picture/WindingFill.h"
 
 #include <span>
 #include <vector>

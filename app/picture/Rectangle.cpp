@@ -1,4 +1,4 @@
-#include "Rectangle.h"
+#include "app/picture/Rectangle.h"
 
 #include <algorithm>
 

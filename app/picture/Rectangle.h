@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Box.h"
-#include "Pen.h"
-#include "SpanPainter.h"
+#include "app/picture/Box.h"
+#include "app/picture/Pen.h"
+#include "app/picture/SpanPainter.h"
 
 namespace picture::raster {
 

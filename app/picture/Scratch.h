@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Ellipse.h"
-#include "Line.h"
-#include "Polygon.h"
+#include "app/picture/Ellipse.h"
+#include "app/picture/Line.h"
+#include "app/picture/Polygon.h"
 
 #include <vector>
 

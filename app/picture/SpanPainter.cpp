@@ -1,4 +1,4 @@
-#include "SpanPainter.h"
+#include "app/picture/SpanPainter.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Color.h"
-#include "Geometry.h"
+#include "app/picture/Bitmap.h"
+#include "app/picture/Color.h"
+#include "app/picture/Geometry.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "WideLine.h"
+#include "app/picture/WideLine.h"
 
-#include "Arithmetic.h"
+#include "app/picture/Arithmetic.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Line.h"
-#include "SpanPainter.h"
-#include "WindingFill.h"
+#include "app/picture/Line.h"
+#include "app/picture/SpanPainter.h"
+#include "app/picture/WindingFill.h"
 
 #include <vector>
 

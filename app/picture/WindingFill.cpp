@@ -1,6 +1,6 @@
-#include "WindingFill.h"
+#include "app/picture/WindingFill.h"
 
-#include "Arithmetic.h"
+#include "app/picture/Arithmetic.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Line.h"
-#include "SpanPainter.h"
+#include "app/picture/Line.h"
+#include "app/picture/SpanPainter.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "app/unit1/Unit1.h"
 
 #include "platform/Colors.h"
 #include "platform/TextToInt.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture/Geometry.h"
+#include "app/picture/Geometry.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Timer.h"

@@ -1,5 +1,5 @@
-#include "ErrorBoxAnswerer.h"
-#include "TestForms.h"
+#include "tests/support/gui/ErrorBoxAnswerer.h"
+#include "tests/platform/TestForms.h"
 
 #include "platform/Application.h"
 #include "platform/ErrorBox.h"

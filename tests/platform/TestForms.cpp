@@ -1,4 +1,4 @@
-#include "TestForms.h"
+#include "tests/platform/TestForms.h"
 
 #include "platform/Exception.h"
 

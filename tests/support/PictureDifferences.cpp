@@ -1,6 +1,6 @@
-#include "PictureDifferences.h"
+#include "tests/support/PictureDifferences.h"
 
-#include "Png.h"
+#include "tests/support/Png.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,5 +1,5 @@
-#include "support/PictureDifferences.h"
-#include "support/Png.h"
+#include "tests/support/PictureDifferences.h"
+#include "tests/support/Png.h"
 
 #include <gtest/gtest.h>
 

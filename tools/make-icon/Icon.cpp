@@ -1,4 +1,4 @@
-#include "Icon.h"
+#include "tools/make-icon/Icon.h"
 
 #include <algorithm>
 #include <array>

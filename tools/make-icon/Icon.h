@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture/Bitmap.h"
+#include "app/picture/Bitmap.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "IconPng.h"
+#include "tools/make-icon/IconPng.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Icon.h"
+#include "tools/make-icon/Icon.h"
 
 #include <filesystem>
 

@@ -1,10 +1,10 @@
 // make-icon SCRIPT FOLDER SIZE...: draws a drawing script (the program's bus, its sky in the
 // colour 0xFF00FF) with our own rasterizer and writes the picture, that colour transparent,
 // as FOLDER/hicolor/SIZExSIZE/apps/autobus.png for each size, the usual icon theme layout.
-#include "Icon.h"
-#include "IconPng.h"
-#include "Player.h"
-#include "Script.h"
+#include "tools/make-icon/Icon.h"
+#include "tools/make-icon/IconPng.h"
+#include "tools/replay/Player.h"
+#include "tools/replay/Script.h"
 
 #include <cstdio>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "Player.h"
+#include "tools/replay/Player.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Script.h"
+#include "tools/replay/Script.h"
 
-#include "picture/Bitmap.h"
-#include "picture/Canvas.h"
+#include "app/picture/Bitmap.h"
+#include "app/picture/Canvas.h"
 
 #include <functional>
 #include <memory>

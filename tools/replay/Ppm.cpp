@@ -1,4 +1,4 @@
-#include "Ppm.h"
+#include "tools/replay/Ppm.h"
 
 #include <fstream>
 

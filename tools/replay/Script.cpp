@@ -1,4 +1,4 @@
-#include "Script.h"
+#include "tools/replay/Script.h"
 
 #include <cctype>
 #include <charconv>

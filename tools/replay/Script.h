@@ -1,7 +1,7 @@
 #pragma once
 
-#include "picture/Color.h"
-#include "picture/Geometry.h"
+#include "app/picture/Color.h"
+#include "app/picture/Geometry.h"
 
 #include <filesystem>
 #include <istream>

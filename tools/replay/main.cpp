@@ -1,9 +1,9 @@
 // replay SCRIPT...: draws each drawing script through our canvas and writes the pictures its
 // "out" lines name, as the reference renderer does; "bench N" then times N more passes.
 
-#include "Player.h"
-#include "Ppm.h"
-#include "Script.h"
+#include "tools/replay/Player.h"
+#include "tools/replay/Ppm.h"
+#include "tools/replay/Script.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // Focused canvas tests where a rule is subtle: coordinates anywhere in the 32-bit range, the
 // box reported after each operation, pen widths other than 1 and 2, and the pen position.
 
-#include "picture/Canvas.h"
-#include "picture/Bitmap.h"
+#include "app/picture/Canvas.h"
+#include "app/picture/Bitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "tests/app/unit1/WindowFixture.h"
 
 #include "platform/Application.h"
 

@@ -1,7 +1,7 @@
-#include "WindowFixture.h"
+#include "tests/app/unit1/WindowFixture.h"
 
 #include "platform/StoredLayout.h"
-#include "support/PictureDifferences.h"
+#include "tests/support/PictureDifferences.h"
 
 #include <QTest>
 

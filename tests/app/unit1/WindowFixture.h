@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit1/Unit1.h"
+#include "app/unit1/Unit1.h"
 
 #include <gtest/gtest.h>
 

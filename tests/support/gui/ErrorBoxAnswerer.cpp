@@ -1,4 +1,4 @@
-#include "ErrorBoxAnswerer.h"
+#include "tests/support/gui/ErrorBoxAnswerer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // line number; pen and brush carry over a new bitmap; repeated passes skip size and out; the
 // PPM bytes are the reference renderer's.
 
-#include "Script.h"
-#include "Player.h"
-#include "Ppm.h"
+#include "tools/replay/Script.h"
+#include "tools/replay/Player.h"
+#include "tools/replay/Ppm.h"
 
 #include <gtest/gtest.h>
 
