@@ -1,5 +1,5 @@
-#include "platform/Application.h"
 #include "app/unit1/Unit1.h"
+#include "platform/Application.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,5 +1,5 @@
-#include "tests/support/gui/ErrorBoxAnswerer.h"
 #include "tests/platform/TestForms.h"
+#include "tests/support/gui/ErrorBoxAnswerer.h"
 
 #include "platform/Application.h"
 #include "platform/ErrorBox.h"

@@ -2,9 +2,9 @@
 // exactly the reference picture beside it (made with GDI by tools/make-references).
 // AUTOBUS_DIFF_DIR=folder keeps our picture and a diff picture of each failing comparison.
 
+#include "tests/support/PictureDifferences.h"
 #include "tools/replay/Player.h"
 #include "tools/replay/Script.h"
-#include "tests/support/PictureDifferences.h"
 
 #include <gtest/gtest.h>
 

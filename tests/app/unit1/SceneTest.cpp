@@ -1,5 +1,5 @@
-#include "tests/support/gui/ErrorBoxAnswerer.h"
 #include "tests/app/unit1/WindowFixture.h"
+#include "tests/support/gui/ErrorBoxAnswerer.h"
 
 #include <QApplication>
 #include <QTest>
