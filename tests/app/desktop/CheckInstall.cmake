@@ -49,8 +49,8 @@ if(at EQUAL -1)
   message(FATAL_ERROR "the program does not hold the 256x256 icon as its window icon")
 endif()
 
-# timeout's 124 says the program was still running after 3 seconds.
-set(ENV{QT_QPA_PLATFORM} offscreen)
+# timeout's 124 says the program was still running after 3 seconds (on the platform every
+# test gets, see cmake/AutobusTest.cmake).
 execute_process(COMMAND timeout 3 ${program} RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 124)
   message(FATAL_ERROR "the installed program ended early (${status}): ${errors}")

@@ -1,5 +1,6 @@
-// The main of the tests that drive windows: one application object for the whole run, on
-// Qt's offscreen platform unless another one is asked for.
+// The main of the tests that drive windows: one application object for the whole run, on the
+// platform ctest gives every test (cmake/AutobusTest.cmake). Listing the tests needs no GUI:
+// the build lists them to register each with ctest, on a machine that may have no display.
 #include "platform/Application.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // Death tests start the test binary afresh, so that the child has its own GUI.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     platform::Application application(argc, argv);
     application.initialize();
     return RUN_ALL_TESTS();
