@@ -58,8 +58,8 @@ void Canvas::moveTo(int x, int y)
 void Canvas::lineTo(int x, int y)
 {
     raster::SpanPainter painter(m_bitmap);
-    const raster::Point64 from { m_penPos.x, m_penPos.y };
-    const raster::Point64 to { x, y };
+    const Point64 from { m_penPos.x, m_penPos.y };
+    const Point64 to { x, y };
     if (raster::penKind(m_penWidth) == raster::PenKind::Thin)
         raster::thinLine(painter, from, to, m_penColor);
     else

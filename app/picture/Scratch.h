@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/picture/Ellipse.h"
-#include "app/picture/Line.h"
+#include "app/picture/Geometry.h"
 #include "app/picture/Polygon.h"
 
 #include <vector>

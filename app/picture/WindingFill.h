@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/picture/Line.h"
+#include "app/picture/Geometry.h"
 #include "app/picture/SpanPainter.h"
 
 #include <cstdint>
