@@ -1,6 +1,5 @@
 #include "app/picture/Canvas.h"
 
-#include "app/picture/Box.h"
 #include "app/picture/Ellipse.h"
 #include "app/picture/FillRect.h"
 #include "app/picture/Line.h"
@@ -37,16 +36,15 @@ void Canvas::fillRect(const Rect& box)
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
     raster::SpanPainter painter(m_bitmap);
-    raster::rectangle(
-        painter, raster::normalisedBox(x1, y1, x2, y2), paintOf(m_penWidth, m_penColor, m_brushColor));
+    raster::rectangle(painter, { x1, y1, x2, y2 }, paintOf(m_penWidth, m_penColor, m_brushColor));
     changed(painter.changed());
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
     raster::SpanPainter painter(m_bitmap);
-    raster::ellipse(painter, raster::normalisedBox(x1, y1, x2, y2),
-        paintOf(m_penWidth, m_penColor, m_brushColor), m_scratch->ellipse);
+    raster::ellipse(
+        painter, { x1, y1, x2, y2 }, paintOf(m_penWidth, m_penColor, m_brushColor), m_scratch->ellipse);
     changed(painter.changed());
 }
 

@@ -23,13 +23,13 @@ void extend(Run& run, std::int64_t first, std::int64_t last)
 // leftmost to its rightmost pixel. Boxes 2 pixels wide or high or less are filled whole.
 class Region {
 public:
-    Region(const Box& box, std::optional<EllipseQuadrant> quadrant)
+    Region(const Rect& box, std::optional<EllipseQuadrant> quadrant)
         : m_box(box)
         , m_quadrant(std::move(quadrant))
     {
     }
 
-    const Box& box() const { return m_box; }
+    const Rect& box() const { return m_box; }
     const EllipseQuadrant& quadrant() const { return *m_quadrant; }
 
     Run row(std::int64_t y) const
@@ -37,7 +37,7 @@ public:
         if (y < m_box.top || y >= m_box.bottom)
             return {};
         if (!m_quadrant)
-            return { m_box.left, m_box.right - 1 };
+            return { m_box.left, std::int64_t { m_box.right } - 1 };
         const std::int64_t a = m_quadrant->a();
         const std::int64_t v = std::abs(2 * (y - m_box.top) - m_quadrant->b());
         const std::int64_t k = (v - m_quadrant->firstV()) / 2;
@@ -48,7 +48,7 @@ public:
     }
 
 private:
-    Box m_box;
+    Rect m_box;
     std::optional<EllipseQuadrant> m_quadrant;
 };
 
@@ -57,7 +57,7 @@ private:
 void paintThin(SpanPainter& painter, const Region& region, const Paint& paint)
 {
     const std::int64_t first = std::max<std::int64_t>(region.box().top, 0);
-    const std::int64_t last = std::min(region.box().bottom - 1, painter.height() - 1);
+    const std::int64_t last = std::min(std::int64_t { region.box().bottom } - 1, painter.height() - 1);
     for (std::int64_t y = first; y <= last; ++y) {
         const Run row = region.row(y);
         if (row.isEmpty())
@@ -113,7 +113,7 @@ void WideOutline::add(std::int64_t y, std::int64_t first, std::int64_t last, boo
 void WideOutline::addQuarter(int su, int sv)
 {
     const EllipseQuadrant& q = m_region.quadrant();
-    const Box& box = m_region.box();
+    const Rect& box = m_region.box();
     const std::int64_t base = box.top + (q.b() + sv * q.firstV()) / 2;
     const auto rowY = [&](std::int64_t k) { return base + sv * k; };
     const auto columnX = [&](std::int64_t u) { return box.left + (q.a() + su * u) / 2; };
@@ -148,8 +148,8 @@ void WideOutline::addQuarter(int su, int sv)
 // (see WideOutline); the inside is the thin region less that outline.
 void paintWide(SpanPainter& painter, const Region& region, const Paint& paint, EllipseScratch& scratch)
 {
-    const std::int64_t first = std::max<std::int64_t>(region.box().top - 1, 0);
-    const std::int64_t last = std::min(region.box().bottom - 1, painter.height() - 1);
+    const std::int64_t first = std::max<std::int64_t>(std::int64_t { region.box().top } - 1, 0);
+    const std::int64_t last = std::min(std::int64_t { region.box().bottom } - 1, painter.height() - 1);
     if (first > last)
         return;
     scratch.outline.assign(static_cast<std::size_t>(last - first + 1), {});
@@ -180,8 +180,9 @@ void paintWide(SpanPainter& painter, const Region& region, const Paint& paint, E
 
 // Boxes 0 wide or high draw nothing, and so does a 1x1 box with the thin pen. Boxes 2 pixels
 // wide or high or less are all outline: the whole box (thin pen), or Rectangle (wide pen).
-void ellipse(SpanPainter& painter, const Box& box, const Paint& paint, EllipseScratch& scratch)
+void ellipse(SpanPainter& painter, const Rect& corners, const Paint& paint, EllipseScratch& scratch)
 {
+    const Rect box = corners.normalised();
     const std::int64_t w = box.width();
     const std::int64_t h = box.height();
     if (w == 0 || h == 0)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/picture/Box.h"
 #include "app/picture/EllipseQuadrant.h"
+#include "app/picture/Geometry.h"
 #include "app/picture/Pen.h"
 #include "app/picture/SpanPainter.h"
 
@@ -19,7 +19,8 @@ struct EllipseScratch {
     std::vector<Sides> outline; // one per visible row
 };
 
-// Ellipse inscribed in the box: outline in the pen, inside in the brush.
-void ellipse(SpanPainter& painter, const Box& box, const Paint& paint, EllipseScratch& scratch);
+// Ellipse inscribed in the box of two opposite corners, given in any order: outline in the pen,
+// inside in the brush.
+void ellipse(SpanPainter& painter, const Rect& corners, const Paint& paint, EllipseScratch& scratch);
 
 } // namespace picture::raster

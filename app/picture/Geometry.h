@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace picture {
@@ -24,6 +25,16 @@ struct Rect {
     std::int32_t bottom = 0;
     friend bool operator==(const Rect&, const Rect&) = default;
     bool isEmpty() const { return left >= right || top >= bottom; }
+    // In 64 bits: a side may span the whole 32-bit range.
+    std::int64_t width() const { return std::int64_t { right } - left; }
+    std::int64_t height() const { return std::int64_t { bottom } - top; }
+
+    // The same pixels with left <= right and top <= bottom: Rectangle and Ellipse take a box's
+    // two corners in any order.
+    Rect normalised() const
+    {
+        return { std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom) };
+    }
 };
 
 } // namespace picture

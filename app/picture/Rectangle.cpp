@@ -6,25 +6,23 @@ namespace picture::raster {
 
 namespace {
 
-// Paints the box `cover`: its top and bottom `ring` rows and its left and right `ring` columns
-// in the pen, the rest in the brush.
-void frame(SpanPainter& painter, const Box& cover, std::int64_t ring, const Paint& paint)
+// Paints the pixels first..last (both corners included): the top and bottom `ring` rows and the
+// left and right `ring` columns in the pen, the rest in the brush.
+void frame(SpanPainter& painter, Point64 first, Point64 last, std::int64_t ring, const Paint& paint)
 {
-    const std::int64_t left = cover.left;
-    const std::int64_t right = cover.right - 1;
-    const std::int64_t first = std::max<std::int64_t>(cover.top, 0);
-    const std::int64_t last = std::min(cover.bottom - 1, painter.height() - 1);
+    const std::int64_t top = std::max<std::int64_t>(first.y, 0);
+    const std::int64_t bottom = std::min(last.y, painter.height() - 1);
     // With the pen and brush alike (as for every box of the bus) each row is one span.
-    const bool hollow = right - left + 1 > 2 * ring && paint.penColor != paint.brushColor;
-    for (std::int64_t y = first; y <= last; ++y) {
-        const bool edgeRow = y < cover.top + ring || y > cover.bottom - 1 - ring;
+    const bool hollow = last.x - first.x + 1 > 2 * ring && paint.penColor != paint.brushColor;
+    for (std::int64_t y = top; y <= bottom; ++y) {
+        const bool edgeRow = y < first.y + ring || y > last.y - ring;
         if (edgeRow || !hollow) {
-            painter.paint(y, left, right, paint.penColor);
+            painter.paint(y, first.x, last.x, paint.penColor);
             continue;
         }
-        painter.paint(y, left, left + ring - 1, paint.penColor);
-        painter.paint(y, left + ring, right - ring, paint.brushColor);
-        painter.paint(y, right - ring + 1, right, paint.penColor);
+        painter.paint(y, first.x, first.x + ring - 1, paint.penColor);
+        painter.paint(y, first.x + ring, last.x - ring, paint.brushColor);
+        painter.paint(y, last.x - ring + 1, last.x, paint.penColor);
     }
 }
 
@@ -33,17 +31,19 @@ void frame(SpanPainter& painter, const Box& cover, std::int64_t ring, const Pain
 // Thin pen: the ring of [L..R-1]x[T..B-1], inside in the brush; an empty box and a 1x1 box
 // draw nothing. Wide pen: a ring two pixels thick covering [L-1..R-1]x[T-1..B-1] (square corners),
 // so a 1x1 box gives the 2x2 block at (L-1, T-1).
-void rectangle(SpanPainter& painter, const Box& box, const Paint& paint)
+void rectangle(SpanPainter& painter, const Rect& corners, const Paint& paint)
 {
+    const Rect box = corners.normalised();
     if (box.isEmpty())
         return;
+    const Point64 last { std::int64_t { box.right } - 1, std::int64_t { box.bottom } - 1 };
     if (paint.pen == PenKind::Thin) {
         if (box.width() == 1 && box.height() == 1)
             return;
-        frame(painter, box, 1, paint);
+        frame(painter, { box.left, box.top }, last, 1, paint);
         return;
     }
-    frame(painter, { box.left - 1, box.top - 1, box.right, box.bottom }, 2, paint);
+    frame(painter, { std::int64_t { box.left } - 1, std::int64_t { box.top } - 1 }, last, 2, paint);
 }
 
 } // namespace picture::raster
