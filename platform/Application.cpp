@@ -8,13 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace platform {
 
 namespace {
-
-Application* theApplication = nullptr;
-QtMessageHandler qtDefaultHandler = nullptr;
 
 std::string programName(char** argv)
 {
@@ -30,15 +28,6 @@ std::vector<std::string> argumentsOf(int argc, char** argv)
     return { argv, argv + argc };
 }
 
-// Qt's own warnings are the platform's diagnostic lines: they go to the debug log too.
-void logQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (theApplication && type != QtDebugMsg)
-        theApplication->debugLog().writeLine(message.toStdString());
-    if (qtDefaultHandler)
-        qtDefaultHandler(type, context, message);
-}
-
 std::string messageOf(const std::exception& error)
 {
     if (const auto* raised = dynamic_cast<const Exception*>(&error))
@@ -48,6 +37,8 @@ std::string messageOf(const std::exception& error)
 
 } // namespace
 
+Application* Application::s_instance = nullptr;
+
 Application::Application(int& argc, char** argv)
     : m_argc(argc)
     , m_argv(argv)
@@ -55,8 +46,8 @@ Application::Application(int& argc, char** argv)
 {
     if (const auto file = DebugLog::namedFile(argumentsOf(argc, argv), m_title))
         m_debugLog.open(*file);
-    theApplication = this;
-    qtDefaultHandler = qInstallMessageHandler(logQtMessage);
+    s_instance = this;
+    m_previousQtHandler = qInstallMessageHandler(handleQtMessage);
 }
 
 Application::~Application()
@@ -64,15 +55,41 @@ Application::~Application()
     m_errorBox.reset();
     m_forms.clear();
     m_gui.reset();
-    qInstallMessageHandler(qtDefaultHandler);
-    theApplication = nullptr;
+    qInstallMessageHandler(m_previousQtHandler);
+    s_instance = nullptr;
 }
 
 Application& Application::instance()
 {
-    if (!theApplication)
+    if (!s_instance)
         throw std::logic_error("no application object");
-    return *theApplication;
+    return *s_instance;
+}
+
+void Application::handleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    Application* application = s_instance;
+    if (!application)
+        return;
+    if (application->m_qtWarnings && type != QtDebugMsg && type != QtInfoMsg) {
+        *application->m_qtWarnings << message;
+        return;
+    }
+    if (type != QtDebugMsg)
+        application->m_debugLog.writeLine(message.toStdString());
+    if (application->m_previousQtHandler)
+        application->m_previousQtHandler(type, context, message);
+}
+
+Application::QtWarningCollector::QtWarningCollector()
+    : m_application(instance())
+    , m_outer(std::exchange(m_application.m_qtWarnings, &m_warnings))
+{
+}
+
+Application::QtWarningCollector::~QtWarningCollector()
+{
+    m_application.m_qtWarnings = m_outer;
 }
 
 void Application::initialize()

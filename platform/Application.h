@@ -6,6 +6,7 @@
 #include "platform/StoredLayout.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -69,9 +70,30 @@ public:
     // Ends the program at once with exit code 0.
     [[noreturn]] void terminate();
 
+    // While it lives, Qt's warnings are gathered here instead of going to the debug log: the
+    // layout loader reports the faults of a layout as warnings.
+    class QtWarningCollector {
+    public:
+        QtWarningCollector();
+        ~QtWarningCollector();
+        QtWarningCollector(const QtWarningCollector&) = delete;
+        QtWarningCollector& operator=(const QtWarningCollector&) = delete;
+
+        const QStringList& warnings() const { return m_warnings; }
+
+    private:
+        Application& m_application;
+        QStringList m_warnings;
+        QStringList* m_outer;
+    };
+
 private:
+    // Qt's own warnings are the platform's diagnostic lines: they go to the debug log too.
+    static void handleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message);
     void adopt(std::unique_ptr<Form> form);
     void showErrorReport(const QString& message);
+
+    static Application* s_instance;
 
     int& m_argc;
     char** m_argv;
@@ -79,6 +101,8 @@ private:
     DebugLog m_debugLog;
     bool m_formsNeedStoredLayout = false;
     bool m_ending = false;
+    QtMessageHandler m_previousQtHandler = nullptr;
+    QStringList* m_qtWarnings = nullptr; // where a QtWarningCollector gathers them
     std::unique_ptr<QApplication> m_gui;
     // Released before the GUI:
     std::vector<std::unique_ptr<Form>> m_forms;

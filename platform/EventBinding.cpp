@@ -1,8 +1,14 @@
 #include "platform/EventBinding.h"
 
 #include "platform/Application.h"
+#include "platform/Timer.h"
+
+#include <QAbstractButton>
+#include <QVariant>
 
 namespace platform {
+
+namespace {
 
 int handlerIndex(const Form& form, const QString& name, const QString& control, const char* event)
 {
@@ -15,6 +21,8 @@ int handlerIndex(const Form& form, const QString& name, const QString& control, 
     return index;
 }
 
+// An error the handler raises ends it here and goes to the application's default error
+// report: nothing escapes into the event loop.
 void dispatchEvent(Form& form, int handler, QObject* sender)
 {
     Application::instance().guard([&] {
@@ -23,6 +31,34 @@ void dispatchEvent(Form& form, int handler, QObject* sender)
         void* arguments[] = { nullptr, &sender };
         form.qt_metacall(QMetaObject::InvokeMetaMethod, handler, arguments);
     });
+}
+
+template<class Control, class Signal>
+void bindEvent(Form& form, QObject& object, const char* property, Signal signal, const char* event)
+{
+    auto* control = qobject_cast<Control*>(&object);
+    const QVariant name = object.property(property);
+    if (!control || !name.isValid())
+        return;
+    const int handler = handlerIndex(form, name.toString(), object.objectName(), event);
+    QObject::connect(
+        control, signal, &form, [&form, handler, control] { dispatchEvent(form, handler, control); });
+}
+
+} // namespace
+
+bool isEventProperty(const QObject& control, const QByteArray& property)
+{
+    return (property == "OnClick" && qobject_cast<const QAbstractButton*>(&control))
+        || (property == "OnTimer" && qobject_cast<const Timer*>(&control));
+}
+
+void bindEvents(Form& form)
+{
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        bindEvent<QAbstractButton>(form, *control, "OnClick", &QAbstractButton::clicked, "click");
+        bindEvent<Timer>(form, *control, "OnTimer", &Timer::timeout, "tick");
+    }
 }
 
 } // namespace platform

@@ -2,16 +2,17 @@
 
 #include "platform/Form.h"
 
-#include <QString>
+#include <QByteArray>
 
 namespace platform {
 
-// The index of the form's handler "<name>(QObject*)" in its table of methods, for the event
-// of a control; throws when the form has no such handler.
-int handlerIndex(const Form& form, const QString& name, const QString& control, const char* event);
+// Whether a dynamic property of a control names one of its events' handlers: "OnClick" of a
+// button, "OnTimer" of a timer.
+bool isEventProperty(const QObject& control, const QByteArray& property);
 
-// Runs the handler with the control as its Sender. An error the handler raises ends it here
-// and goes to the application's default error report: nothing escapes into the event loop.
-void dispatchEvent(Form& form, int handler, QObject* sender);
+// Binds the events of the form's controls to the form's handlers by the names those
+// properties hold: the handler "<name>(QObject*)" in the form's table of methods, run with the
+// control as its Sender. Throws when the form has no handler of that name.
+void bindEvents(Form& form);
 
 } // namespace platform

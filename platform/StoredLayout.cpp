@@ -1,14 +1,13 @@
 #include "platform/StoredLayout.h"
 
+#include "platform/Application.h"
 #include "platform/EventBinding.h"
 #include "platform/Image.h"
+#include "platform/StandardControls.h"
 #include "platform/Timer.h"
 
-#include <QAbstractButton>
 #include <QBuffer>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QStringList>
 #include <QUiLoader>
 #include <QXmlStreamReader>
@@ -109,67 +108,12 @@ RootSettings readRootSettings(const QByteArray& layout)
     return settings;
 }
 
-// Warnings the loader prints ("Designer: ...") are faults of the layout.
-QStringList* loadWarnings = nullptr;
-QtMessageHandler previousHandler = nullptr;
-
-void collectWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (loadWarnings && type != QtDebugMsg && type != QtInfoMsg)
-        *loadWarnings << message;
-    else if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-bool isBinding(const QObject& object, const QByteArray& property)
-{
-    return (property == "OnClick" && qobject_cast<const QAbstractButton*>(&object))
-        || (property == "OnTimer" && qobject_cast<const Timer*>(&object));
-}
-
 void checkDynamicProperties(const QObject& object, QStringList& faults)
 {
     for (const QByteArray& property : object.dynamicPropertyNames()) {
-        if (!property.startsWith("_q_") && !isBinding(object, property))
+        if (!property.startsWith("_q_") && !isEventProperty(object, property))
             faults << QStringLiteral("%1 has no property %2")
                           .arg(object.objectName(), QString::fromLatin1(property));
-    }
-}
-
-// Labels take the size of their captions and edit boxes the height of their font; the
-// layout holds the sizes at the design font.
-void fitToFont(QWidget& widget)
-{
-    if (auto* label = qobject_cast<QLabel*>(&widget))
-        label->adjustSize();
-    else if (auto* edit = qobject_cast<QLineEdit*>(&widget))
-        edit->resize(edit->width(), edit->sizeHint().height());
-}
-
-// An edit box's undo history would grow with every edit for as long as the program runs; it
-// is dropped each time an edit is finished (the box loses the focus or takes Enter).
-void forgetFinishedEdits(QWidget& widget)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(&widget))
-        QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit] {
-            if (edit->isUndoAvailable() || edit->isRedoAvailable())
-                edit->setText(edit->text());
-        });
-}
-
-void bindEvents(Form& form, QObject& object)
-{
-    const QVariant onClick = object.property("OnClick");
-    if (onClick.isValid()) {
-        const int handler = handlerIndex(form, onClick.toString(), object.objectName(), "click");
-        QObject::connect(qobject_cast<QAbstractButton*>(&object), &QAbstractButton::clicked, &form,
-            [&form, handler, &object] { dispatchEvent(form, handler, &object); });
-    }
-    const QVariant onTimer = object.property("OnTimer");
-    if (onTimer.isValid()) {
-        const int handler = handlerIndex(form, onTimer.toString(), object.objectName(), "tick");
-        QObject::connect(qobject_cast<Timer*>(&object), &Timer::timeout, &form,
-            [&form, handler, &object] { dispatchEvent(form, handler, &object); });
     }
 }
 
@@ -179,6 +123,40 @@ QByteArray readLayout(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+// Creates the layout's controls in the form; returns what was wrong with them.
+QStringList loadControls(Form& form, const QByteArray& layout)
+{
+    FormLoader loader(form);
+    QBuffer buffer;
+    buffer.setData(layout);
+    // Warnings the loader prints ("Designer: ...") are faults of the layout.
+    const Application::QtWarningCollector warnings;
+    const QWidget* root = loader.load(&buffer, nullptr);
+    QStringList faults = loader.faults + warnings.warnings();
+    if (root != &form)
+        faults << QStringLiteral("it could not be read");
+    return faults;
+}
+
+void checkControls(const Form& form, QStringList faults)
+{
+    checkDynamicProperties(form, faults);
+    for (const QWidget* control : form.findChildren<QWidget*>())
+        checkDynamicProperties(*control, faults);
+    if (!faults.isEmpty())
+        throw Exception(std::string("The stored layout of ") + form.metaObject()->className()
+            + " is faulty: " + faults.join(QStringLiteral("; ")).toStdString());
+}
+
+// The form at its stored place, the focus on its first tab stop.
+void place(Form& form, const QByteArray& layout)
+{
+    const RootSettings settings = readRootSettings(layout);
+    form.setGeometry(settings.geometry);
+    if (auto* first = form.findChild<QWidget*>(settings.firstTabStop))
+        first->setFocus();
 }
 
 } // namespace
@@ -199,37 +177,10 @@ void loadStoredLayout(Form& form, bool layoutRequired)
                 + "): every form needs its own stored layout");
         return;
     }
-
-    FormLoader loader(form);
-    QStringList warnings;
-    loadWarnings = &warnings;
-    previousHandler = qInstallMessageHandler(collectWarning);
-    QBuffer buffer;
-    buffer.setData(layout);
-    QWidget* root = loader.load(&buffer, nullptr);
-    qInstallMessageHandler(previousHandler);
-    loadWarnings = nullptr;
-
-    QStringList faults = loader.faults + warnings;
-    if (root != &form)
-        faults << QStringLiteral("it could not be read");
-    checkDynamicProperties(form, faults);
-    const auto controls = form.findChildren<QWidget*>();
-    for (QWidget* control : controls)
-        checkDynamicProperties(*control, faults);
-    if (!faults.isEmpty())
-        throw Exception(std::string("The stored layout of ") + className
-            + " is faulty: " + faults.join(QStringLiteral("; ")).toStdString());
-
-    const RootSettings settings = readRootSettings(layout);
-    form.setGeometry(settings.geometry);
-    for (QWidget* control : controls) {
-        fitToFont(*control);
-        forgetFinishedEdits(*control);
-        bindEvents(form, *control);
-    }
-    if (auto* first = form.findChild<QWidget*>(settings.firstTabStop))
-        first->setFocus();
+    checkControls(form, loadControls(form, layout));
+    place(form, layout);
+    setUpStandardControls(form);
+    bindEvents(form);
 }
 
 } // namespace platform

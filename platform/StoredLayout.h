@@ -10,11 +10,12 @@ namespace platform {
 // resource ":/forms/<class name>.ui".
 QString storedLayoutPath(const char* formClassName);
 
-// Loads the stored layout of the form's class into the form: its controls with their
-// geometry, texts and tab order, the form's own position and size, and the bindings of
-// events to the form's handlers by name ("OnClick" of a button, "OnTimer" of a timer).
-// A fault in the layout (an unknown class, property, tab stop or handler) throws; so does a
-// missing layout when layoutRequired is set, else the form stays empty.
+// Reads the stored layout of the form's class, checks it and places it in the form: its
+// controls with their geometry and texts, the form's own position and size, the focus on the
+// first tab stop. Then sets up the standard controls (StandardControls.h) and binds the
+// events by name (EventBinding.h). A fault in the layout (an unknown class, property, tab stop
+// or handler) throws; so does a missing layout when layoutRequired is set, else the form stays
+// empty.
 void loadStoredLayout(Form& form, bool layoutRequired);
 
 } // namespace platform

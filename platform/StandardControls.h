@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+
+// The standard controls of a form as the original platform has them, beyond what Qt's own
+// widgets do:
+// - labels take the size of their captions and edit boxes the height of their font (a stored
+//   layout holds the sizes at the design font);
+// - an edit box keeps no more undo history than its current edit.
+void setUpStandardControls(QWidget& form);
+
+} // namespace platform
