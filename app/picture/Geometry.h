@@ -35,6 +35,17 @@ struct Rect {
     {
         return { std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom) };
     }
+
+    // The smallest box holding both; an empty box adds nothing.
+    Rect united(const Rect& other) const
+    {
+        if (other.isEmpty())
+            return *this;
+        if (isEmpty())
+            return other;
+        return { std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom) };
+    }
 };
 
 } // namespace picture

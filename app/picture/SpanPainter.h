@@ -34,17 +34,17 @@ public:
     }
 
     // The box inside the bitmap holding every painted pixel; empty when nothing was painted.
-    Rect changed() const;
+    const Rect& changed() const { return m_changed; }
 
 private:
-    void paintClipped(int y, int x0, int x1, Color color);
+    void paintClipped(int y, int x0, int x1, Color color)
+    {
+        m_bitmap.fillSpan(y, x0, x1, color);
+        m_changed = m_changed.united({ x0, y, x1, y + 1 });
+    }
 
     Bitmap& m_bitmap;
-    int m_left = 0;
-    int m_top = 0;
-    int m_right = 0;
-    int m_bottom = 0;
-    bool m_any = false;
+    Rect m_changed;
 };
 
 // An inclusive run of pixels in one row; empty when first > last.

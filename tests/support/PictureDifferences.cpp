@@ -2,7 +2,6 @@
 
 #include "tests/support/Png.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -24,12 +23,9 @@ Differences compare(const picture::Bitmap& actual, const picture::Bitmap& refere
         for (int x = 0; x < actual.width(); ++x) {
             if (actual.pixel(x, y) == reference.pixel(x, y))
                 continue;
-            if (d.count++ == 0) {
+            if (d.count++ == 0)
                 d.first = { x, y };
-                d.box = { x, y, x + 1, y + 1 };
-            }
-            d.box = { std::min(d.box.left, x), std::min(d.box.top, y), std::max(d.box.right, x + 1),
-                std::max(d.box.bottom, y + 1) };
+            d.box = d.box.united({ x, y, x + 1, y + 1 });
         }
     return d;
 }

@@ -21,12 +21,11 @@ struct Plane {
 
 picture::Rect opaqueBounds(const picture::Bitmap& picture, picture::Color key)
 {
-    picture::Rect box { picture.width(), picture.height(), 0, 0 };
+    picture::Rect box;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (picture.pixel(x, y) != key)
-                box = { std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-                    std::max(box.bottom, y + 1) };
+                box = box.united({ x, y, x + 1, y + 1 });
     return box;
 }
 

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,19 +46,14 @@ Drawn draw(int penWidth, const std::function<void(Canvas&)>& shape)
     return d;
 }
 
-// The box around every pixel that is no longer black.
-std::optional<Rect> paintedBox(const Bitmap& b)
+// The box around every pixel that is no longer black; empty when there is none.
+Rect paintedBox(const Bitmap& b)
 {
-    std::optional<Rect> box;
+    Rect box;
     for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) {
-            if (b.pixel(x, y) == 0)
-                continue;
-            if (!box)
-                box = Rect { x, y, x + 1, y + 1 };
-            box = Rect { std::min(box->left, x), std::min(box->top, y), std::max(box->right, x + 1),
-                std::max(box->bottom, y + 1) };
-        }
+        for (int x = 0; x < b.width(); ++x)
+            if (b.pixel(x, y) != 0)
+                box = box.united({ x, y, x + 1, y + 1 });
     return box;
 }
 
@@ -245,7 +239,7 @@ TEST(CanvasTest, ReportsTheBoxAroundTheChangedPixelsOrNothing)
     for (const ChangeCase& c : unchanging) {
         const Drawn d = draw(c.penWidth, c.shape);
         EXPECT_TRUE(d.reported.empty()) << c.name;
-        EXPECT_EQ(paintedBox(d.bitmap), std::nullopt) << c.name;
+        EXPECT_TRUE(paintedBox(d.bitmap).isEmpty()) << c.name;
     }
 }
 
