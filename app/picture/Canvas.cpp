@@ -61,7 +61,7 @@ void Canvas::lineTo(int x, int y)
     if (raster::penKind(m_penWidth) == raster::PenKind::Thin)
         raster::thinLine(painter, from, to, m_penColor);
     else
-        raster::wideLine(painter, from, to, m_penColor, m_scratch->polygon.lines);
+        raster::wideLine(painter, from, to, m_penColor, m_scratch->windingFill);
     m_penPos = { x, y };
     changed(painter.changed());
 }
@@ -73,7 +73,7 @@ void Canvas::polygon(std::span<const Point> points)
     corners.clear();
     for (const Point& p : points)
         corners.push_back({ p.x, p.y });
-    raster::polygon(painter, corners, paintOf(m_penWidth, m_penColor, m_brushColor), m_scratch->polygon);
+    raster::polygon(painter, corners, paintOf(m_penWidth, m_penColor, m_brushColor), m_scratch->windingFill);
     changed(painter.changed());
 }
 

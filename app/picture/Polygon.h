@@ -7,20 +7,12 @@
 #include "app/picture/WindingFill.h"
 
 #include <span>
-#include <vector>
 
 namespace picture::raster {
 
-// Buffers of a polygon, kept between shapes so that drawing does not allocate.
-struct PolygonScratch {
-    std::vector<WindingFill::Edge> edges;
-    std::vector<WindingFill::Crossing> crossings;
-    WideLineScratch lines;
-};
-
 // Polygon through the points, closed back to the first: outline in the pen, inside (winding
-// rule) in the brush.
+// rule) in the brush. The fill and then each wide line of the outline use the scratch in turn.
 void polygon(
-    SpanPainter& painter, std::span<const Point64> points, const Paint& paint, PolygonScratch& scratch);
+    SpanPainter& painter, std::span<const Point64> points, const Paint& paint, WindingFillScratch& scratch);
 
 } // namespace picture::raster

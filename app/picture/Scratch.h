@@ -2,7 +2,7 @@
 
 #include "app/picture/Ellipse.h"
 #include "app/picture/Geometry.h"
-#include "app/picture/Polygon.h"
+#include "app/picture/WindingFill.h"
 
 #include <vector>
 
@@ -12,7 +12,7 @@ namespace picture::raster {
 // drawing does not allocate once the buffers have grown to the bitmap's shapes.
 struct Scratch {
     EllipseScratch ellipse;
-    PolygonScratch polygon;
+    WindingFillScratch windingFill; // a polygon's inside and every wide line's body
     std::vector<Point64> points;
 };
 

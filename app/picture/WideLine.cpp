@@ -54,7 +54,7 @@ private:
 // both ends, united with the parallelogram P0+A, P1+A, P1+C, P0+C filled by the winding rule,
 // where A is the unit normal (-dy, dx)/|d| (for dy >= 0, C = (1,-1)) or (dy, -dx)/|d| (for dy < 0,
 // C = (1,1)) with each component rounded to nearest, halves up.
-void wideLine(SpanPainter& painter, Point64 from, Point64 to, Color color, WideLineScratch& scratch)
+void wideLine(SpanPainter& painter, Point64 from, Point64 to, Color color, WindingFillScratch& scratch)
 {
     const bool inOrder = from.x < to.x || (from.x == to.x && from.y <= to.y);
     const Point64 p0 = inOrder ? from : to;
@@ -62,7 +62,7 @@ void wideLine(SpanPainter& painter, Point64 from, Point64 to, Color color, WideL
     const std::int64_t dx = p1.x - p0.x;
     const std::int64_t dy = p1.y - p0.y;
 
-    WindingFill body(scratch.edges, scratch.crossings);
+    WindingFill body(scratch);
     if (dx != 0 || dy != 0) {
         const Int128 lengthSquared = Int128 { dx } * dx + Int128 { dy } * dy;
         const Point64 a = dy >= 0

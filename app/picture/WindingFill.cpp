@@ -6,9 +6,9 @@
 
 namespace picture::raster {
 
-WindingFill::WindingFill(std::vector<Edge>& edges, std::vector<Crossing>& crossings)
-    : m_edges(edges)
-    , m_crossings(crossings)
+WindingFill::WindingFill(WindingFillScratch& scratch)
+    : m_edges(scratch.edges)
+    , m_crossings(scratch.crossings)
 {
     m_edges.clear();
 }

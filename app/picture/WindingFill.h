@@ -8,6 +8,8 @@
 
 namespace picture::raster {
 
+struct WindingFillScratch;
+
 // Polygon fill with the non-zero winding rule, one scanline at a time. Pixel (x, y) is inside
 // when the point (x, y) itself is: on row y every edge with top <= y < bottom crosses at X, and
 // between crossings of non-zero winding the run is ceil(X_left) .. ceil(X_right)-1.
@@ -24,8 +26,8 @@ public:
         int winding;
     };
 
-    // Both buffers are the caller's, reused from shape to shape.
-    WindingFill(std::vector<Edge>& edges, std::vector<Crossing>& crossings);
+    // The buffers are the caller's, reused from shape to shape; one fill at a time uses them.
+    explicit WindingFill(WindingFillScratch& scratch);
 
     void addEdge(Point64 from, Point64 to); // horizontal edges are left out
     std::int64_t top() const { return m_top; }
@@ -43,6 +45,12 @@ private:
     std::vector<Crossing>& m_crossings;
     std::int64_t m_top = 0;
     std::int64_t m_bottom = 0;
+};
+
+// Buffers of a winding fill, kept between shapes so that drawing does not allocate.
+struct WindingFillScratch {
+    std::vector<WindingFill::Edge> edges;
+    std::vector<WindingFill::Crossing> crossings;
 };
 
 template<typename Visit> void WindingFill::forEachRun(std::int64_t y, Visit&& visit)
