@@ -30,7 +30,9 @@ Canvas::~Canvas() = default;
 
 void Canvas::fillRect(const Rect& box)
 {
-    changed(raster::fillRect(m_bitmap, box, m_brushColor));
+    raster::SpanPainter painter(m_bitmap);
+    raster::fillRect(painter, box, m_brushColor);
+    changed(painter.changed());
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)

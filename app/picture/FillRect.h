@@ -1,11 +1,12 @@
 #pragma once
 
-#include "app/picture/Bitmap.h"
+#include "app/picture/Color.h"
 #include "app/picture/Geometry.h"
+#include "app/picture/SpanPainter.h"
 
 namespace picture::raster {
 
-// Fills a box with one colour, no outline; returns the part of the bitmap it painted.
-Rect fillRect(Bitmap& bitmap, const Rect& box, Color color);
+// FillRect: the box in one colour, no outline.
+void fillRect(SpanPainter& painter, const Rect& box, Color color);
 
 } // namespace picture::raster
