@@ -1,5 +1,7 @@
 #include "platform/StandardControls.h"
 
+#include "platform/EditHistory.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -15,24 +17,14 @@ void fitToFont(QWidget& control)
         edit->resize(edit->width(), edit->sizeHint().height());
 }
 
-// An edit box's undo history would grow with every edit for as long as the program runs; it
-// is dropped each time an edit is finished (the box loses the focus or takes Enter).
-void forgetFinishedEdits(QWidget& control)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(&control))
-        QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit] {
-            if (edit->isUndoAvailable() || edit->isRedoAvailable())
-                edit->setText(edit->text());
-        });
-}
-
 } // namespace
 
 void setUpStandardControls(QWidget& form)
 {
     for (QWidget* control : form.findChildren<QWidget*>()) {
         fitToFont(*control);
-        forgetFinishedEdits(*control);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            new EditHistory(*edit); // owned by the edit
     }
 }
 

@@ -8,7 +8,7 @@ namespace platform {
 // widgets do:
 // - labels take the size of their captions and edit boxes the height of their font (a stored
 //   layout holds the sizes at the design font);
-// - an edit box keeps no more undo history than its current edit.
+// - an edit box keeps its undo history to its last edit (EditHistory.h).
 void setUpStandardControls(QWidget& form);
 
 } // namespace platform

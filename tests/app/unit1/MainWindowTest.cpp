@@ -105,16 +105,6 @@ TEST_F(MainWindow, ResizingMovesNothingAndShowsNoScrollBars)
     }
 }
 
-TEST_F(MainWindow, AnEditBoxForgetsItsUndoHistoryWhenTheEditIsFinished)
-{
-    QTest::mouseClick(m_form->Edit1, Qt::LeftButton);
-    QTest::keyClicks(m_form->Edit1, "12");
-    EXPECT_TRUE(m_form->Edit1->isUndoAvailable());
-    QTest::keyClick(m_form->Edit1, Qt::Key_Tab);
-    EXPECT_EQ(m_form->Edit1->text(), "12");
-    EXPECT_FALSE(m_form->Edit1->isUndoAvailable());
-}
-
 TEST_F(MainWindow, ThePictureIsShownPixelForPixel)
 {
     clickZmaz();
