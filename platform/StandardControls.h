@@ -8,7 +8,8 @@ namespace platform {
 // widgets do:
 // - labels take the size of their captions and edit boxes the height of their font (a stored
 //   layout holds the sizes at the design font);
-// - an edit box keeps its undo history to its last edit (EditHistory.h).
+// - an edit box keeps its undo history to its last edit (EditHistory.h);
+// - Return and keypad Enter click the focused push button; in an edit box they do nothing.
 void setUpStandardControls(QWidget& form);
 
 } // namespace platform

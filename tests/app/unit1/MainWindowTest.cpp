@@ -105,6 +105,48 @@ TEST_F(MainWindow, ResizingMovesNothingAndShowsNoScrollBars)
     }
 }
 
+struct EnterKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const EnterKey enterKeys[] = {
+    { "Return", Qt::Key_Return, Qt::NoModifier },
+    { "KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier },
+};
+
+TEST_F(MainWindow, ReturnAndKeypadEnterClickTheFocusedButton)
+{
+    for (const EnterKey& enter : enterKeys) {
+        SCOPED_TRACE(enter.name);
+        m_form->Edit1->setText(QStringLiteral("3"));
+        m_form->Edit2->setText(QStringLiteral("2"));
+        m_form->Button1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_form->Button1, enter.key, enter.modifiers);
+        EXPECT_EQ(differencesFrom("bus-3-2"), "");
+        EXPECT_TRUE(m_form->KolesaTimer->isActive());
+
+        m_form->Button2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_form->Button2, enter.key, enter.modifiers);
+        EXPECT_EQ(differencesFrom("clear"), "");
+    }
+}
+
+TEST_F(MainWindow, ReturnInAnEditBoxDoesNothing)
+{
+    for (const EnterKey& enter : enterKeys) {
+        SCOPED_TRACE(enter.name);
+        QTest::mouseClick(m_form->Edit1, Qt::LeftButton);
+        QTest::keyClicks(m_form->Edit1, "3");
+        QTest::keyClick(m_form->Edit1, enter.key, enter.modifiers);
+        EXPECT_EQ(m_form->Image1->picture(), nullptr); // neither button ran
+        EXPECT_EQ(QApplication::focusWidget(), m_form->Edit1);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    EXPECT_EQ(m_form->Edit1->text(), "33");
+}
+
 TEST_F(MainWindow, ThePictureIsShownPixelForPixel)
 {
     clickZmaz();
