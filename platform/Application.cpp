@@ -76,7 +76,7 @@ void Application::handleQtMessage(QtMsgType type, const QMessageLogContext& cont
         return;
     }
     if (type != QtDebugMsg)
-        application->m_debugLog.writeLine(message.toStdString());
+        application->m_debugLog.write(message.toStdString());
     if (application->m_previousQtHandler)
         application->m_previousQtHandler(type, context, message);
 }
@@ -128,11 +128,12 @@ int Application::run()
 void Application::handleException(const std::exception& error) noexcept
 {
     const std::string message = messageOf(error);
-    m_debugLog.writeLine("TApplication.HandleException " + message);
+    std::string record = "TApplication.HandleException " + message + "\n";
     const auto* raised = dynamic_cast<const Exception*>(&error);
     const Backtrace trace = raised ? raised->raisedAt() : Backtrace::capture();
     for (const std::string& frame : trace.lines())
-        m_debugLog.writeLine("  " + frame);
+        record += "  " + frame + "\n";
+    m_debugLog.write(record);
 
     const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
     QMetaObject::invokeMethod(

@@ -19,11 +19,18 @@ public:
     static std::optional<std::string> namedFile(
         const std::vector<std::string>& arguments, const std::string& programName);
 
-    // Appends to the file, or creates it where its folder exists; else the log stays silent.
+    // Appends to a regular file, or creates it where its folder exists; a character device
+    // (a terminal, /dev/stderr, /dev/null) or a pipe with a reader is written to as well.
+    // Anything else, or a pipe without a reader, leaves the log silent.
     void open(const std::string& path);
+    void close();
     bool isOpen() const { return m_fd >= 0; }
-    // Each line goes straight to the file, so nothing is lost when the program ends at once.
-    void writeLine(std::string_view line);
+
+    // Appends one record, a line or several, in one write, so that programs sharing the file
+    // never interleave inside a record; a line break ends it. It goes straight to the file, so
+    // nothing is lost when the program ends at once. A record the file cannot take (a full
+    // disk, a full pipe) is lost; a pipe whose reader has gone closes the log.
+    void write(std::string_view record);
 
 private:
     int m_fd = -1;

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <ostream>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using platform::DebugLog;
 
@@ -39,6 +45,42 @@ protected:
     fs::path m_folder;
 };
 
+// The read end of a pipe, and what was written to it so far.
+class PipeReader {
+public:
+    PipeReader() { EXPECT_EQ(::pipe2(m_ends, O_CLOEXEC | O_NONBLOCK), 0); }
+    ~PipeReader()
+    {
+        closeReadEnd();
+        ::close(m_ends[1]);
+    }
+    PipeReader(const PipeReader&) = delete;
+    PipeReader& operator=(const PipeReader&) = delete;
+
+    // How a program names its own standard error: /dev/stderr is a link to this.
+    std::string writeEndPath() const { return "/proc/self/fd/" + std::to_string(m_ends[1]); }
+    void closeReadEnd()
+    {
+        if (m_ends[0] >= 0)
+            ::close(m_ends[0]);
+        m_ends[0] = -1;
+    }
+    std::string read() const { return readAll(m_ends[0]); }
+
+    static std::string readAll(int fd)
+    {
+        std::string text;
+        char buffer[4096];
+        ssize_t got = 0;
+        while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+            text.append(buffer, static_cast<std::size_t>(got));
+        return text;
+    }
+
+private:
+    int m_ends[2] = { -1, -1 };
+};
+
 TEST_F(DebugLogTest, NamedByTheLastArgumentThenByTheVariable)
 {
     EXPECT_EQ(DebugLog::namedFile({ "autobus" }, "autobus"), std::nullopt);
@@ -60,14 +102,57 @@ TEST_F(DebugLogTest, AppendsToTheFileOrCreatesIt)
         DebugLog log;
         log.open(file.string());
         ASSERT_TRUE(log.isOpen());
-        log.writeLine("first");
+        log.write("first");
     }
     {
         DebugLog log;
         log.open(file.string());
-        log.writeLine("second");
+        log.write("second");
     }
     EXPECT_EQ(contents(file), "first\nsecond\n");
+}
+
+TEST_F(DebugLogTest, TakesEverythingThatOpensForAppendingWithoutBlocking)
+{
+    {
+        SCOPED_TRACE("standard error on a pipe");
+        PipeReader reader;
+        DebugLog log;
+        log.open(reader.writeEndPath());
+        ASSERT_TRUE(log.isOpen());
+        log.write("first\n  second");
+        EXPECT_EQ(reader.read(), "first\n  second\n");
+    }
+    {
+        SCOPED_TRACE("a FIFO with a reader");
+        const fs::path fifo = m_folder / "fifo";
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        DebugLog log;
+        log.open(fifo.string());
+        ASSERT_TRUE(log.isOpen());
+        log.write("line");
+        EXPECT_EQ(PipeReader::readAll(reader), "line\n");
+        ::close(reader);
+    }
+    {
+        SCOPED_TRACE("a terminal");
+        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(terminal, 0);
+        ASSERT_EQ(::grantpt(terminal), 0);
+        ASSERT_EQ(::unlockpt(terminal), 0);
+        DebugLog log;
+        log.open(::ptsname(terminal));
+        ASSERT_TRUE(log.isOpen());
+        log.write("line");
+        char shown[16] = {};
+        EXPECT_GT(::read(terminal, shown, sizeof shown - 1), 0);
+        EXPECT_EQ(std::string(shown), "line\r\n"); // the terminal's own line end
+        ::close(terminal);
+    }
+    DebugLog null;
+    null.open("/dev/null");
+    EXPECT_TRUE(null.isOpen());
 }
 
 TEST_F(DebugLogTest, AFileThatCannotBeUsedMeansNoLog)
@@ -87,10 +172,121 @@ TEST_F(DebugLogTest, AFileThatCannotBeUsedMeansNoLog)
         DebugLog log;
         log.open(file.string());
         EXPECT_FALSE(log.isOpen());
-        log.writeLine("lost");
+        log.write("lost");
     }
     EXPECT_FALSE(fs::exists(m_folder / "missing"));
     EXPECT_EQ(contents(readOnly), "kept\n");
+}
+
+enum class Fault { DiskFull, FileDeleted, FolderRemoved, ReaderGone, ReaderNotReading };
+
+std::string faultName(const testing::TestParamInfo<Fault>& info)
+{
+    const char* names[] = { "DiskFull", "FileDeleted", "FolderRemoved", "ReaderGone", "ReaderNotReading" };
+    return names[static_cast<int>(info.param)];
+}
+
+void PrintTo(Fault fault, std::ostream* out)
+{
+    *out << faultName(testing::TestParamInfo<Fault>(fault, 0));
+}
+
+class DebugLogFault : public DebugLogTest, public testing::WithParamInterface<Fault> {
+protected:
+    // Opens the log on what the fault needs, then lets the fault happen.
+    void openAndBreak(DebugLog& log, PipeReader& reader)
+    {
+        const fs::path folder = m_folder / "logs";
+        const fs::path file = folder / "log.txt";
+        fs::create_directories(folder);
+        switch (GetParam()) {
+        case Fault::DiskFull:
+            log.open("/dev/full");
+            break;
+        case Fault::FileDeleted:
+        case Fault::FolderRemoved:
+            log.open(file.string());
+            break;
+        case Fault::ReaderGone:
+        case Fault::ReaderNotReading:
+            log.open(reader.writeEndPath());
+            break;
+        }
+        ASSERT_TRUE(log.isOpen());
+        if (GetParam() == Fault::FileDeleted)
+            fs::remove(file);
+        if (GetParam() == Fault::FolderRemoved)
+            fs::remove_all(folder);
+        if (GetParam() == Fault::ReaderGone)
+            reader.closeReadEnd();
+    }
+};
+
+// Each record goes on being written, more than a pipe holds, and the program goes on.
+TEST_P(DebugLogFault, LosesRecordsNeverTheProgram)
+{
+    EXPECT_EXIT(
+        {
+            PipeReader reader;
+            DebugLog log;
+            openAndBreak(log, reader);
+            const std::string record(1000, 'x');
+            for (int i = 0; i < 200; ++i)
+                log.write(record);
+            sigset_t pending;
+            sigpending(&pending);
+            struct sigaction action { };
+            sigaction(SIGPIPE, nullptr, &action);
+            // Nothing of the broken pipe is left behind, and SIGPIPE is handled as before.
+            std::exit(sigismember(&pending, SIGPIPE) == 0 && action.sa_handler == SIG_DFL ? 0 : 3);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DebugLogFault,
+    testing::Values(Fault::DiskFull, Fault::FileDeleted, Fault::FolderRemoved, Fault::ReaderGone,
+        Fault::ReaderNotReading),
+    faultName);
+
+// Two programs logging to one file at the same time: every record stays whole.
+TEST_F(DebugLogTest, RecordsOfTwoWritersNeverInterleave)
+{
+    const fs::path file = m_folder / "shared.log";
+    constexpr int records = 300;
+    constexpr int linesPerRecord = 20;
+    auto writer = [&](char name) {
+        DebugLog log;
+        log.open(file.string());
+        for (int r = 0; r < records; ++r) {
+            std::string record;
+            for (int line = 0; line < linesPerRecord; ++line)
+                record += std::string(1, name) + std::to_string(r) + " line " + std::to_string(line) + "\n";
+            log.write(record);
+        }
+    };
+    std::thread first(writer, 'a');
+    std::thread second(writer, 'b');
+    first.join();
+    second.join();
+
+    std::istringstream lines(contents(file));
+    std::map<char, int> recordsSeen;
+    std::string line;
+    int lineInRecord = 0;
+    std::string current;
+    while (std::getline(lines, line)) {
+        const std::string owner = line.substr(0, line.find(' '));
+        if (lineInRecord == 0)
+            current = owner;
+        ASSERT_EQ(owner, current) << "a record was cut by another";
+        ASSERT_EQ(line.substr(line.find(' ') + 1), "line " + std::to_string(lineInRecord));
+        if (++lineInRecord == linesPerRecord) {
+            ++recordsSeen[owner[0]];
+            lineInRecord = 0;
+        }
+    }
+    EXPECT_EQ(recordsSeen['a'], records);
+    EXPECT_EQ(recordsSeen['b'], records);
 }
 
 } // namespace

@@ -9,9 +9,12 @@
 
 #include <QApplication>
 #include <QTest>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -107,6 +110,40 @@ TEST_F(ErrorBoundary, AnyStandardErrorIsReportedWithItsMessage)
     m_form.StdFailButton->click();
     ASSERT_TRUE(answerer.waitUntilAnswered());
     EXPECT_EQ(answerer.seen()->text, QStringLiteral("index 7 is out of range.\n\n") + choices);
+}
+
+// The debug log breaking while the program runs: the error boxes go on showing every error.
+TEST_F(ErrorBoundary, EveryErrorIsStillShownWhenTheDebugLogFails)
+{
+    platform::DebugLog& log = platform::Application::instance().debugLog();
+    const fs::path folder = fs::temp_directory_path() / ("errorreport-folder-" + std::to_string(::getpid()));
+    int pipeEnds[2] = { -1, -1 };
+    ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    const struct {
+        const char* fault;
+        std::string file;
+        std::function<void()> breakIt;
+    } faults[] = {
+        { "disk full", "/dev/full", [] {} },
+        { "folder removed", (folder / "log.txt").string(), [&] { fs::remove_all(folder); } },
+        { "reader gone", "/proc/self/fd/" + std::to_string(pipeEnds[1]), [&] { ::close(pipeEnds[0]); } },
+    };
+    fs::create_directories(folder);
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.fault);
+        log.close();
+        log.open(fault.file);
+        ASSERT_TRUE(log.isOpen());
+        fault.breakIt();
+        for (int error = 0; error < 2; ++error) {
+            ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok);
+            m_form.FailButton->click();
+            ASSERT_TRUE(answerer.waitUntilAnswered());
+            EXPECT_EQ(answerer.seen()->text, QStringLiteral("Something went wrong.\n\n") + choices);
+        }
+    }
+    log.close();
+    ::close(pipeEnds[1]);
 }
 
 std::string replyName(const testing::TestParamInfo<ErrorBoxAnswerer::Reply>& info)
