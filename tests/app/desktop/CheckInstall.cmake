@@ -1,7 +1,8 @@
-# cmake -D BUILD=<build folder> -D PREFIX=<scratch folder> -P CheckInstall.cmake
-# Installs into PREFIX and checks what a desktop finds there: the program, a menu entry that
-# names it and its icon, the icon in every theme size, the largest compiled into the program
-# as its window icon; and that the installed program starts and stays up.
+# cmake -D BUILD=<build folder> -D PREFIX=<scratch folder> -D APP_ID=<application id> -P CheckInstall.cmake
+# Installs into PREFIX and checks what a desktop finds there: the program, a menu entry named
+# after the application id that names the program and its icon, the metainfo, the manual
+# page, copyright and changelog, the icon in every theme size, the largest compiled into the
+# program as its window icon; and that the installed program starts and stays up.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} OUTPUT_QUIET RESULT_VARIABLE failed)
@@ -10,8 +11,10 @@ if(failed)
 endif()
 
 set(program ${PREFIX}/bin/autobus)
-set(entry ${PREFIX}/share/applications/autobus.desktop)
-foreach(file IN ITEMS ${program} ${entry})
+set(entry ${PREFIX}/share/applications/${APP_ID}.desktop)
+foreach(file IN ITEMS ${program} ${entry} ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml
+    ${PREFIX}/share/man/man1/autobus.1.gz ${PREFIX}/share/doc/autobus/copyright
+    ${PREFIX}/share/doc/autobus/changelog.gz)
   if(NOT EXISTS ${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
