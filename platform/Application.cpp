@@ -100,6 +100,8 @@ void Application::initialize()
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     m_gui = std::make_unique<QApplication>(m_argc, m_argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/autobus.png")));
+    // Desktops find the installed entry (its name, its icon) for the windows by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(AUTOBUS_DESKTOP_ENTRY));
     QObject::connect(m_gui.get(), &QGuiApplication::lastWindowClosed, [this] { m_ending = true; });
 }
 
