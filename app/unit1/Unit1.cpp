@@ -1,5 +1,6 @@
 #include "app/unit1/Unit1.h"
 
+#include "app/unit1/PictureDescription.h"
 #include "platform/Colors.h"
 #include "platform/TextToInt.h"
 
@@ -31,6 +32,7 @@ void TForm1::layoutLoaded()
     Label1 = control<QLabel>("Label1");
     Label2 = control<QLabel>("Label2");
     KolesaTimer = control<Timer>("KolesaTimer");
+    Image1->setAccessibleDescription(unit1::nothingDrawnDescription());
 }
 
 picture::Rect TForm1::clientRect() const
@@ -131,6 +133,7 @@ void TForm1::Button1Click(QObject* /*Sender*/)
     canvas.setBrushColor(clYellow);
     canvas.setPenColor(clYellow);
     canvas.rectangle(670, 345, 685, 395);
+    Image1->setAccessibleDescription(unit1::busDescription(0, 0));
 
     T = 0;
     KolesaTimer->setActive(true);
@@ -146,6 +149,7 @@ void TForm1::Button1Click(QObject* /*Sender*/)
     std::int32_t POCETTVARICIEK = textToInt(Edit2->text().toStdString());
     if (POCETOKIEN > 6)
         POCETOKIEN = 6;
+    Image1->setAccessibleDescription(unit1::busDescription(POCETOKIEN, POCETTVARICIEK));
     for (std::int32_t I = 1; I <= POCETOKIEN; ++I) {
         okno(A, B);
         if (POCETTVARICIEK > 0) {
@@ -163,4 +167,5 @@ void TForm1::Button2Click(QObject* /*Sender*/)
     picture::Canvas& canvas = Image1->canvas();
     canvas.setBrushColor(clWhite);
     canvas.fillRect(clientRect());
+    Image1->setAccessibleDescription(unit1::whitePictureDescription(KolesaTimer->isActive()));
 }

@@ -1,0 +1,87 @@
+#include "tests/app/unit1/WindowFixture.h"
+#include "tests/support/gui/ErrorBoxAnswerer.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+
+namespace {
+
+QString accessibleText(QWidget* control, QAccessible::Text text)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->text(text) : QStringLiteral("<no accessible interface>");
+}
+
+QAccessible::Role accessibleRole(QWidget* control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->role() : QAccessible::NoRole;
+}
+
+using Accessibility = WindowTest;
+
+// A screen reader names each edit box by its label, each button by its caption, and the picture.
+TEST_F(Accessibility, ControlsAreNamedByTheirLabelsAndCaptions)
+{
+    const struct {
+        QWidget* control;
+        QAccessible::Role role;
+        const char* name;
+    } controls[] = {
+        { m_form->Edit1, QAccessible::EditableText, "počet okien" },
+        { m_form->Edit2, QAccessible::EditableText, "počet tváričiek" },
+        { m_form->Button1, QAccessible::Button, "Autobus" },
+        { m_form->Button2, QAccessible::Button, "Zmaž" },
+    };
+    for (const auto& expected : controls) {
+        SCOPED_TRACE(expected.control->objectName().toStdString());
+        EXPECT_EQ(accessibleRole(expected.control), expected.role);
+        EXPECT_EQ(accessibleText(expected.control, QAccessible::Name), QString::fromUtf8(expected.name));
+    }
+    EXPECT_EQ(accessibleText(m_form->Image1, QAccessible::Name), "obrázok");
+}
+
+struct Counts {
+    const char* windows;
+    const char* faces;
+    const char* description;
+};
+
+// The picture's description follows what "Autobus" drew: windows up to six, faces in the
+// first windows only, the Slovak plural after each number, and no windows when a text is not
+// a number.
+TEST_F(Accessibility, PictureDescriptionTellsTheBusWindowsAndFaces)
+{
+    const Counts cases[] = {
+        { "3", "2", "Autobus na azúrovej oblohe: 3 okná, 2 tváričky." },
+        { "1", "1", "Autobus na azúrovej oblohe: 1 okno, 1 tvárička." },
+        { "10", "9", "Autobus na azúrovej oblohe: 6 okien, 6 tváričiek." },
+        { "5", "3", "Autobus na azúrovej oblohe: 5 okien, 3 tváričky." },
+        { "4", "-1", "Autobus na azúrovej oblohe: 4 okná, 0 tváričiek." },
+        { "-4", "2", "Autobus na azúrovej oblohe: 0 okien, 0 tváričiek." },
+        { "2", "x", "Autobus na azúrovej oblohe: 0 okien, 0 tváričiek." },
+        { "", "", "Autobus na azúrovej oblohe: 0 okien, 0 tváričiek." },
+    };
+    for (const Counts& counts : cases) {
+        SCOPED_TRACE(std::string(counts.windows) + " / " + counts.faces);
+        ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok);
+        clickAutobus(QString::fromUtf8(counts.windows), QString::fromUtf8(counts.faces));
+        QCoreApplication::processEvents(); // a failed conversion's box opens and is answered here
+        EXPECT_EQ(
+            accessibleText(m_form->Image1, QAccessible::Description), QString::fromUtf8(counts.description));
+    }
+}
+
+TEST_F(Accessibility, PictureDescriptionTellsNothingYetThenTheWhitePicture)
+{
+    EXPECT_EQ(accessibleText(m_form->Image1, QAccessible::Description), "Zatiaľ nie je nič nakreslené.");
+    clickZmaz();
+    EXPECT_EQ(accessibleText(m_form->Image1, QAccessible::Description), "Biely obrázok.");
+    clickAutobus("3", "2");
+    clickZmaz();
+    // The wheel timer runs on after "Autobus": the wheels come back on the white picture.
+    EXPECT_EQ(accessibleText(m_form->Image1, QAccessible::Description),
+        "Biely obrázok, točia sa na ňom dve kolesá.");
+}
+
+} // namespace
