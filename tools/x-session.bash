@@ -54,7 +54,8 @@ xsession_start() {
   local screen=(-screen 0 1400x800x24)
   [ $# -eq 0 ] || screen=("$@")
   mkfifo "$XSESSION_DIR/displayfd"
-  Xvfb -displayfd 3 -nolisten tcp "${screen[@]}" 3>"$XSESSION_DIR/displayfd" \
+  # -noreset: X resources and properties stay when a client such as xrdb disconnects.
+  Xvfb -displayfd 3 -nolisten tcp -noreset "${screen[@]}" 3>"$XSESSION_DIR/displayfd" \
     >"$XSESSION_DIR/xvfb.log" 2>&1 &
   _xsessionServer=$!
   local display=
