@@ -74,11 +74,6 @@ constexpr std::size_t mostCorners = 32;
     std::abort();
 }
 
-bool contains(const picture::Rect& box, int x, int y)
-{
-    return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
-}
-
 bool inside(const picture::Rect& box, const picture::Rect& bounds)
 {
     return box.left >= bounds.left && box.top >= bounds.top && box.right <= bounds.right
@@ -184,7 +179,7 @@ private:
     bool reported(int x, int y) const
     {
         for (const auto& box : m_reported)
-            if (contains(box, x, y))
+            if (box.contains({ x, y }))
                 return true;
         return false;
     }

@@ -25,6 +25,7 @@ struct Rect {
     std::int32_t bottom = 0;
     friend bool operator==(const Rect&, const Rect&) = default;
     bool isEmpty() const { return left >= right || top >= bottom; }
+    bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     // In 64 bits: a side may span the whole 32-bit range.
     std::int64_t width() const { return std::int64_t { right } - left; }
     std::int64_t height() const { return std::int64_t { bottom } - top; }

@@ -1,4 +1,4 @@
-// The box arithmetic every change report rests on.
+// The box arithmetic that change reports and failure messages rest on.
 
 #include "app/picture/Geometry.h"
 
@@ -37,6 +37,17 @@ TEST(RectTest, UnitedHoldsBothAndAnEmptyBoxAddsNothing)
         EXPECT_EQ(c.b.united(c.a), c.united) << c.name;
     }
     EXPECT_TRUE(Rect {}.united({ 9, 9, 0, 0 }).isEmpty());
+}
+
+TEST(RectTest, HoldsItsLeftColumnAndTopRowButNotItsRightColumnOrBottomRow)
+{
+    const Rect box { 2, 3, 5, 7 };
+    EXPECT_TRUE(box.contains({ 2, 3 }));
+    EXPECT_TRUE(box.contains({ 4, 6 }));
+    EXPECT_FALSE(box.contains({ 5, 3 }));
+    EXPECT_FALSE(box.contains({ 2, 7 }));
+    EXPECT_FALSE(box.contains({ 1, 3 }));
+    EXPECT_FALSE(box.contains({ 2, 2 }));
 }
 
 TEST(RectTest, SidesSpanningThe32BitRangeAreMeasuredIn64Bits)
