@@ -30,6 +30,7 @@ picture::Canvas& Player::canvas(const Command& command)
 void Player::run(const Command& command, bool repeat)
 {
     const auto& n = command.numbers;
+    m_running = &command;
     switch (command.kind) {
     case Kind::Size:
         if (repeat)
@@ -40,6 +41,11 @@ void Player::run(const Command& command, bool repeat)
         m_canvas->setPenColor(m_penColor);
         m_canvas->setPenWidth(m_penWidth);
         m_canvas->setBrushColor(m_brushColor);
+        m_steps.clear();
+        if (m_keepSteps)
+            m_canvas->setChangeHandler([this](const picture::Rect& box) {
+                m_steps.push_back({ m_running->line, m_running->text, box });
+            });
         return;
     case Kind::Pen:
         m_penColor = command.color;
@@ -53,6 +59,11 @@ void Player::run(const Command& command, bool repeat)
         m_brushColor = command.color;
         if (m_canvas)
             m_canvas->setBrushColor(m_brushColor);
+        m_steps.clear();
+        if (m_keepSteps)
+            m_canvas->setChangeHandler([this](const picture::Rect& box) {
+                m_steps.push_back({ m_running->line, m_running->text, box });
+            });
         return;
     case Kind::Fill:
         canvas(command).fillRect({ n[0], n[1], n[2], n[3] });

@@ -112,7 +112,7 @@ Command parseCommand(LineReader& reader, std::string_view name, int line)
     if (found == syntaxes().end())
         reader.fail("unknown command \"" + std::string(name) + "\"");
     const Syntax syntax = found->second;
-    Command command { syntax.kind, line, {}, 0, {} };
+    Command command { syntax.kind, line, {}, 0, {}, {} };
     if (syntax.kind == Kind::Pen || syntax.kind == Kind::Brush)
         command.color = reader.color();
     if (syntax.kind == Kind::Out) {
@@ -141,6 +141,16 @@ Command parseCommand(LineReader& reader, std::string_view name, int line)
     return command;
 }
 
+std::string trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
 } // namespace
 
 Script parseScript(std::istream& in)
@@ -153,6 +163,7 @@ Script parseScript(std::istream& in)
         if (name.empty())
             continue;
         Command command = parseCommand(reader, name, line);
+        command.text = trimmed(text);
         if (command.kind == Kind::Bench)
             script.benchPasses = command.numbers[0];
         script.commands.push_back(std::move(command));

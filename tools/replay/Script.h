@@ -22,6 +22,7 @@ struct Command {
     std::vector<std::int32_t> numbers;
     picture::Color color = 0;
     std::string file;
+    std::string text; // the line as written, without the blanks around it
 };
 
 struct Script {

@@ -100,6 +100,28 @@ TEST(ScriptTest, PenAndBrushCarryOverANewBitmapAndRepeatedPassesSkipSizeAndOut)
     EXPECT_EQ(player.bitmap(), first);
 }
 
+TEST(ScriptTest, KeptStepsAreTheDrawingCommandsOfTheCurrentBitmapThatChangedPixels)
+{
+    const replay::Script script = parse("size 10 10\n"
+                                        "fill 0 0 3 3\n"
+                                        "out a.ppm\n"
+                                        "size 10 10\n"
+                                        "\tbrush 0x00FF00\n"
+                                        "  rect 5 5 2 2 \n"
+                                        "moveto 1 1\n"
+                                        "lineto 1 1\n"
+                                        "out b.ppm\n");
+    std::vector<std::vector<replay::DrawnStep>> atOut;
+    replay::Player player(
+        [&](const picture::Bitmap&, const replay::Command&) { atOut.push_back(player.steps()); });
+    player.keepSteps();
+    player.play(script);
+    using Steps = std::vector<replay::DrawnStep>;
+    EXPECT_EQ(atOut,
+        (std::vector<Steps> { Steps { { 2, "fill 0 0 3 3", { 0, 0, 3, 3 } } },
+            Steps { { 6, "rect 5 5 2 2", { 2, 2, 5, 5 } } } }));
+}
+
 TEST(ScriptTest, PpmBytesAreHeaderThenRedGreenBlue)
 {
     picture::Bitmap b(2, 1);
