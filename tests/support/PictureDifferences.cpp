@@ -2,6 +2,7 @@
 
 #include "tests/support/Png.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -64,9 +65,19 @@ std::string hex(picture::Color c)
     return text;
 }
 
-} // namespace
+// "; ...": which step's change box holds the pixel, the last of them if several do.
+std::string stepHolding(picture::Point pixel, std::span<const replay::DrawnStep> steps)
+{
+    const auto holds = [&](const replay::DrawnStep& step) { return step.changed.contains(pixel); };
+    const auto last = std::find_if(steps.rbegin(), steps.rend(), holds);
+    if (last == steps.rend())
+        return "; no drawing step's change box holds it";
+    return "; the last step whose change box holds it: line " + std::to_string(last->line) + " \""
+        + last->command + "\"";
+}
 
-std::string pictureDifferences(const picture::Bitmap& actual, const std::filesystem::path& referencePng)
+std::string differences(const picture::Bitmap& actual, const std::filesystem::path& referencePng,
+    const std::span<const replay::DrawnStep>* steps)
 {
     const picture::Bitmap reference = loadPng(referencePng);
     std::string message;
@@ -85,6 +96,8 @@ std::string pictureDifferences(const picture::Bitmap& actual, const std::filesys
             + hex(actual.pixel(x, y)) + " reference " + hex(reference.pixel(x, y)) + ", all within x "
             + std::to_string(d->box.left) + ".." + std::to_string(d->box.right - 1) + " y "
             + std::to_string(d->box.top) + ".." + std::to_string(d->box.bottom - 1);
+        if (steps)
+            message += stepHolding(d->first, *steps);
     }
     if (const auto folder = diffFolder()) {
         std::filesystem::create_directories(*folder);
@@ -95,6 +108,19 @@ std::string pictureDifferences(const picture::Bitmap& actual, const std::filesys
         message += " (pictures in " + folder->string() + ")";
     }
     return message;
+}
+
+} // namespace
+
+std::string pictureDifferences(const picture::Bitmap& actual, const std::filesystem::path& referencePng)
+{
+    return differences(actual, referencePng, nullptr);
+}
+
+std::string pictureDifferences(const picture::Bitmap& actual, const std::filesystem::path& referencePng,
+    std::span<const replay::DrawnStep> steps)
+{
+    return differences(actual, referencePng, &steps);
 }
 
 } // namespace support

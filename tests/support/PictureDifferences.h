@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/picture/Bitmap.h"
+#include "tools/replay/Player.h"
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 namespace support {
@@ -13,5 +15,10 @@ namespace support {
 // also leaves <reference stem>.actual.png (our picture) and <reference stem>.diff.png there
 // (the reference faded, differing pixels red). A reference that cannot be read throws.
 std::string pictureDifferences(const picture::Bitmap& actual, const std::filesystem::path& referencePng);
+
+// The same, given the script steps that drew the picture; a difference then also names the last
+// step whose change box holds the first differing pixel, the likeliest to have drawn it wrong.
+std::string pictureDifferences(const picture::Bitmap& actual, const std::filesystem::path& referencePng,
+    std::span<const replay::DrawnStep> steps);
 
 } // namespace support

@@ -71,6 +71,36 @@ TEST_F(PictureDifferencesTest, DescribesCountFirstPixelAndBoxAndWritesPicturesOn
     EXPECT_NE(diff.pixel(2, 0), 0x0000FFu);
 }
 
+TEST_F(PictureDifferencesTest, NamesTheLastStepWhoseChangeBoxHoldsTheFirstDifferingPixel)
+{
+    const fs::path file = m_folder / "ref.png";
+    support::savePng(sample(), file);
+    picture::Bitmap changed = sample();
+    changed.setPixel(3, 0, 0x00FF00);
+    changed.setPixel(1, 2, 0x00FF00);
+    const std::string differ = "ref.png: 2 pixels differ, first at (3,0) ours 0x00FF00 reference 0x000000, "
+                               "all within x 1..3 y 0..2";
+    const replay::DrawnStep fill { 2, "fill 0 0 5 3", { 0, 0, 5, 3 } };
+    struct Case {
+        const char* name;
+        std::vector<replay::DrawnStep> steps;
+        std::string named;
+    };
+    const Case cases[] = {
+        { "the last of those holding it, not the last step",
+            { fill, { 3, "rect 3 0 4 1", { 3, 0, 4, 1 } }, { 4, "rect 0 2 2 3", { 0, 2, 2, 3 } } },
+            "; the last step whose change box holds it: line 3 \"rect 3 0 4 1\"" },
+        { "a box whose right column is the pixel's does not hold it",
+            { fill, { 3, "rect 0 0 3 1", { 0, 0, 3, 1 } } },
+            "; the last step whose change box holds it: line 2 \"fill 0 0 5 3\"" },
+        { "none holds it", { { 5, "lineto 0 2", { 0, 1, 2, 3 } } },
+            "; no drawing step's change box holds it" },
+        { "no steps at all", {}, "; no drawing step's change box holds it" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(support::pictureDifferences(changed, file, c.steps), differ + c.named) << c.name;
+}
+
 TEST_F(PictureDifferencesTest, SizeMismatchAndUnreadableReference)
 {
     const fs::path file = m_folder / "ref.png";
