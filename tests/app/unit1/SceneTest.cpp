@@ -51,6 +51,8 @@ const Scene scenes[] = {
     { "bus-3-2-tick-clear-tick", { Autobus { "3", "2" }, Tick {}, Zmaz {}, Tick {} } },
 };
 
+using ScenePictureFailure = WindowTest;
+
 class ScenePicture : public WindowTest, public testing::WithParamInterface<Scene> {
 protected:
     void perform(const Step& step)
@@ -83,6 +85,20 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ScenePicture, testing::ValuesIn(scenes), [](con
     std::replace(name.begin(), name.end(), '-', '_');
     return name;
 });
+
+// Compared on purpose with the picture after one tick, whose wheels are missing here: the first
+// differing pixel is the top of the left wheel's width-2 outline, one row above its box, which
+// the tick's first ellipse drew (its spokes lie further right).
+TEST_F(ScenePictureFailure, NamesTheFirstDifferingPixelAndTheScriptLineThatDrewThere)
+{
+    clickAutobus("3", "2");
+    m_form->KolesaTimer->setActive(false);
+    const std::string message = differencesFrom("bus-3-2-tick");
+    for (const char* part :
+        { "bus-3-2-tick.png: ", " pixels differ, first at (194,374) ours 0x0000FF reference 0x000000, ",
+            "; the last step whose change box holds it: line 76 \"ellipse 175 375 225 425\"" })
+        EXPECT_NE(message.find(part), std::string::npos) << part << "\nnot in: " << message;
+}
 
 using BusCommand = WindowTest;
 

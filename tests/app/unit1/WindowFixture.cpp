@@ -2,6 +2,8 @@
 
 #include "platform/StoredLayout.h"
 #include "tests/support/PictureDifferences.h"
+#include "tools/replay/Player.h"
+#include "tools/replay/Script.h"
 
 #include <QTest>
 
@@ -16,6 +18,17 @@ void type(QLineEdit& edit, const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// The steps of the script that made the reference picture, each with the box our canvas reports
+// for it, so that a difference can name the drawing step it lies in.
+std::vector<replay::DrawnStep> referenceSteps(const char* name)
+{
+    std::vector<replay::DrawnStep> steps;
+    replay::Player player([&](const picture::Bitmap&, const replay::Command&) { steps = player.steps(); });
+    player.keepSteps();
+    player.play(replay::loadScript(std::filesystem::path(AUTOBUS_UNIT1_DATA) / (std::string(name) + ".txt")));
+    return steps;
 }
 
 } // namespace
@@ -66,7 +79,7 @@ std::string WindowTest::differencesFrom(const char* reference) const
     const picture::Bitmap* picture = m_form->Image1->picture();
     if (!picture)
         return "no picture yet";
-    return support::pictureDifferences(*picture, referencePicture(reference));
+    return support::pictureDifferences(*picture, referencePicture(reference), referenceSteps(reference));
 }
 
 std::filesystem::path referencePicture(const char* name)

@@ -20,7 +20,8 @@ protected:
     void setClientSize(int width, int height);
     // One run of the wheel timer's handler, as its tick would run it.
     void tick();
-    // "" when the picture equals the reference picture of that name.
+    // "" when the picture equals the reference picture of that name; else how they differ, and
+    // which line of the reference's script drew there.
     std::string differencesFrom(const char* reference) const;
 
     std::unique_ptr<TForm1> m_form;
