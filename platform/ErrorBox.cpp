@@ -1,6 +1,16 @@
 #include "platform/ErrorBox.h"
 
+#include "platform/WrappingText.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShortcut>
+#include <algorithm>
 
 namespace platform {
 
@@ -16,6 +26,37 @@ QString errorReportText(const QString& message)
 
 namespace {
 
+// The box's own label breaks lines only at blanks, so a long word in a message would run off
+// the box. It stays, hidden, as the holder of the text; the text is shown by one that breaks
+// a word where it must, in the label's place.
+void showTextInFull(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!label || !grid)
+        return;
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+    label->hide();
+    auto* shown = new WrappingText(&box);
+    shown->setObjectName(QStringLiteral("errorReportText"));
+    grid->addWidget(shown, row, column, rowSpan, columnSpan);
+}
+
+// The limits of the toolkit's boxes: a message wider than half the screen, or 500 pixels,
+// wraps; a text taller than most of the screen scrolls.
+void fitToScreen(QMessageBox& box)
+{
+    auto* shown = box.findChild<WrappingText*>();
+    if (!shown)
+        return;
+    const QRect screen = box.screen()->availableGeometry();
+    shown->setLimits(std::min(screen.width() / 2, 500), screen.height() * 3 / 4);
+}
+
 std::unique_ptr<QMessageBox> makeBox()
 {
     auto box = std::make_unique<QMessageBox>(
@@ -24,6 +65,10 @@ std::unique_ptr<QMessageBox> makeBox()
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Cancel);
+    showTextInFull(*box);
+    QMessageBox* copied = box.get();
+    QObject::connect(new QShortcut(QKeySequence::Copy, copied), &QShortcut::activated, copied,
+        [copied] { QGuiApplication::clipboard()->setText(copied->text()); });
     return box;
 }
 
@@ -31,6 +76,12 @@ ErrorAnswer answer(QMessageBox& box, const QString& title, const QString& text)
 {
     box.setWindowTitle(title);
     box.setText(text);
+    if (auto* shown = box.findChild<WrappingText*>())
+        shown->setPlainText(text);
+    fitToScreen(box);
+    // A box closed before it had the keyboard would come back with the focus on Cancel, where
+    // Enter would end the program.
+    box.button(QMessageBox::Ok)->setFocus();
     return box.exec() == QMessageBox::Ok ? ErrorAnswer::Ignore : ErrorAnswer::Kill;
 }
 

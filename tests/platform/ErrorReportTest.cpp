@@ -8,7 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +81,25 @@ TEST_F(ErrorBoundary, AnErrorEndsTheHandlerThenTheBoxAsksAndOkGoesOn)
 
     m_form.CountButton->click();
     EXPECT_EQ(m_form.clicks, 1);
+}
+
+// The one box serves every error: each time it has the keyboard, Enter means OK, however the
+// last one was answered.
+TEST_F(ErrorBoundary, EveryBoxOpensWithTheFocusOnOk)
+{
+    {
+        // Answered before the box has the keyboard, as a quick click may.
+        ErrorBoxAnswerer quick(ErrorBoxAnswerer::Reply::Ok);
+        m_form.FailButton->click();
+        ASSERT_TRUE(quick.waitUntilAnswered());
+    }
+    for (int error = 0; error < 2; ++error) {
+        ErrorBoxAnswerer answerer(
+            ErrorBoxAnswerer::Reply::Ok, [] { return QApplication::activeModalWidget()->isActiveWindow(); });
+        m_form.FailButton->click();
+        ASSERT_TRUE(answerer.waitUntilAnswered());
+        EXPECT_EQ(answerer.seen()->focusedButton, QMessageBox::Ok) << "error " << error;
+    }
 }
 
 TEST_F(ErrorBoundary, TimersKeepTickingWhileTheBoxIsOpen)
@@ -144,6 +169,104 @@ TEST_F(ErrorBoundary, EveryErrorIsStillShownWhenTheDebugLogFails)
     }
     log.close();
     ::close(pipeEnds[1]);
+}
+
+// What the open error box showed, and how it compares with a stock box of the same text.
+struct ShownBox {
+    bool insideTheScreen = false;
+    QString text;
+    QString shownText;
+    bool everyLineFitsItsWidth = false;
+    bool everyLineInView = false;
+    QImage picture;
+    QString copied;
+};
+
+ShownBox inspect(QMessageBox& box)
+{
+    ShownBox shown;
+    shown.insideTheScreen = box.screen()->availableGeometry().contains(box.frameGeometry());
+    shown.text = box.text();
+    auto* display = box.findChild<QTextEdit*>();
+    if (!display || !display->isVisible())
+        return shown;
+    shown.shownText = display->toPlainText();
+    const int width = display->viewport()->width();
+    shown.everyLineFitsItsWidth = true;
+    for (QTextBlock block = display->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout& layout = *block.layout();
+        for (int i = 0; i < layout.lineCount(); ++i)
+            shown.everyLineFitsItsWidth &= layout.lineAt(i).naturalTextWidth() <= width;
+    }
+    shown.everyLineInView = display->document()->size().height() <= display->viewport()->height()
+        || display->verticalScrollBar()->isVisible();
+    shown.picture = box.grab().toImage();
+    QTest::keyClick(box.focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    shown.copied = QGuiApplication::clipboard()->text();
+    return shown;
+}
+
+ShownBox reportAndInspect(const std::string& message)
+{
+    ShownBox shown;
+    // Inspected once it has the keyboard, as a person would copy its text.
+    ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box->isActiveWindow())
+            return false;
+        shown = inspect(*box);
+        return true;
+    });
+    platform::Application::instance().handleException(platform::Exception(message));
+    EXPECT_TRUE(answerer.waitUntilAnswered());
+    return shown;
+}
+
+TEST_F(ErrorBoundary, TheBoxShowsEveryMessageInFullWithinTheScreen)
+{
+    const std::string messages[] = {
+        "\"" + std::string(255, '7') + "\" is an invalid integer",
+        "\"" + std::string(300, 'x') + "\" is an invalid integer",
+        "\"" + std::string(150, '1') + " " + std::string(150, '2') + "\" is an invalid integer",
+        "\"" + std::string(32767, '9')
+            + "\" is an invalid integer", // the longest text a box holds: it scrolls
+    };
+    for (const std::string& message : messages) {
+        SCOPED_TRACE(message.size());
+        const ShownBox shown = reportAndInspect(message);
+        const QString text = platform::errorReportText(QString::fromStdString(message));
+        // Compared as a whole: a difference would be printed character by character.
+        EXPECT_TRUE(shown.text == text);
+        EXPECT_TRUE(shown.shownText == text);
+        EXPECT_TRUE(shown.insideTheScreen);
+        EXPECT_TRUE(shown.everyLineFitsItsWidth);
+        EXPECT_TRUE(shown.everyLineInView);
+        EXPECT_TRUE(shown.copied == text);
+    }
+}
+
+TEST_F(ErrorBoundary, AShortMessageLooksAsInTheToolkitsOwnBox)
+{
+    const std::string message = "\"abc\" is an invalid integer";
+    const ShownBox shown = reportAndInspect(message);
+
+    QMessageBox stock(QMessageBox::Critical,
+        QString::fromStdString(platform::Application::instance().title()),
+        platform::errorReportText(QString::fromStdString(message)), QMessageBox::Ok | QMessageBox::Cancel);
+    stock.setTextFormat(Qt::PlainText);
+    stock.setDefaultButton(QMessageBox::Ok);
+    stock.show();
+    stock.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stock));
+    const QImage expected = stock.grab().toImage();
+    ASSERT_EQ(shown.picture.size(), expected.size());
+    int differentPixels = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x)
+            differentPixels += shown.picture.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(differentPixels, 0);
+    EXPECT_EQ(shown.copied, shown.text);
 }
 
 std::string replyName(const testing::TestParamInfo<ErrorBoxAnswerer::Reply>& info)

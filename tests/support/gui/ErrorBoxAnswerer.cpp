@@ -23,11 +23,14 @@ void ErrorBoxAnswerer::poll()
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (m_answered || !box || box->objectName() != QLatin1String("errorReport") || !m_answerWhen())
         return;
-    SeenErrorBox seen { box->windowTitle(), box->text(), box->icon(), {}, QMessageBox::NoButton };
+    SeenErrorBox seen { box->windowTitle(), box->text(), box->icon(), {}, QMessageBox::NoButton,
+        QMessageBox::NoButton };
     for (QAbstractButton* button : box->buttons())
         seen.buttons << box->standardButton(button);
     if (box->defaultButton())
         seen.defaultButton = box->standardButton(box->defaultButton());
+    if (auto* focused = qobject_cast<QAbstractButton*>(box->focusWidget()))
+        seen.focusedButton = box->standardButton(focused);
     m_seen = seen;
     m_answered = true;
     m_poll.stop();

@@ -14,6 +14,7 @@ struct SeenErrorBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QMessageBox::StandardButton focusedButton = QMessageBox::NoButton; // what Enter presses
 };
 
 // Answers the next error box as a person would, once it is open and `answerWhen` holds.
