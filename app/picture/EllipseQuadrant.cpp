@@ -1,7 +1,7 @@
 #include "app/picture/EllipseQuadrant.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 
 namespace picture::raster {
 
@@ -9,12 +9,13 @@ EllipseQuadrant::EllipseQuadrant(std::int64_t width, std::int64_t height, std::v
     : m_a(width - 1)
     , m_b(height - 1)
     , m_rows(buffer)
-    , m_walked(width <= exactLimit && height <= exactLimit)
 {
-    if (m_walked)
+    if (width <= walkLimit && height <= walkLimit) {
         walk();
-    else
-        m_rowCount = (m_b - firstV()) / 2 + 1;
+        return;
+    }
+    m_direct.emplace(m_a, m_b);
+    m_rowCount = m_direct->rowCount();
 }
 
 // From the right end of the middle row, step to whichever of the diagonal, left and upper
@@ -60,32 +61,11 @@ void EllipseQuadrant::walk()
     m_rowCount = static_cast<std::int64_t>(m_rows.size());
 }
 
-// Approximates the walk: the row reaches the pixel nearest to the ellipse in this row, or, where
-// the ellipse is flat, the last pixel inside it halfway to the next row inwards.
-std::int64_t EllipseQuadrant::computedHigh(std::int64_t k) const
-{
-    if (k == 0)
-        return m_a;
-    const auto halfWidthAt = [&](std::int64_t v) {
-        const double t = static_cast<double>(v) / static_cast<double>(m_b);
-        return static_cast<double>(m_a) * std::sqrt(std::max(0.0, 1.0 - t * t));
-    };
-    const std::int64_t centre = m_a & 1;
-    const std::int64_t v = firstV() + 2 * k;
-    const double nearest = std::round((halfWidthAt(v) - static_cast<double>(centre)) / 2.0);
-    const double flat = std::floor((halfWidthAt(v - 1) - static_cast<double>(centre)) / 2.0);
-    return std::clamp<std::int64_t>(
-        centre + 2 * static_cast<std::int64_t>(std::max(nearest, flat)), centre, m_a);
-}
-
 EllipseQuadrant::Row EllipseQuadrant::row(std::int64_t k) const
 {
-    if (m_walked)
-        return m_rows[static_cast<std::size_t>(k)];
-    const std::int64_t high = computedHigh(k);
-    if (k + 1 >= m_rowCount)
-        return { high, m_a & 1 };
-    return { high, std::min(high, computedHigh(k + 1) + 2) };
+    if (m_direct)
+        return m_direct->row(k);
+    return m_rows[static_cast<std::size_t>(k)];
 }
 
 } // namespace picture::raster

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/picture/QuadrantRows.h"
+
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace picture::raster {
@@ -11,14 +14,12 @@ namespace picture::raster {
 // v = B mod 2 + 2k and holds the quarter's pixels u = low..high (in steps of 2).
 class EllipseQuadrant {
 public:
-    struct Row {
-        std::int64_t high; // outermost pixel: the region of the row reaches it
-        std::int64_t low; // last pixel before the chain steps to the next row
-    };
+    using Row = QuadrantRow;
 
-    // For boxes of at least 3x3 pixels. Boxes up to exactLimit on both sides are walked as GDI
-    // does; larger ones are computed row by row from the ellipse equation (may differ by a pixel).
-    static constexpr std::int64_t exactLimit = 16384;
+    // For boxes of at least 3x3 pixels. Boxes up to walkLimit on both sides are walked as GDI
+    // does, in 64 bits; in larger ones each row asked for is found on its own (QuadrantRows),
+    // so that a row off the bitmap costs nothing.
+    static constexpr std::int64_t walkLimit = 16384;
     EllipseQuadrant(std::int64_t width, std::int64_t height, std::vector<Row>& buffer);
 
     std::int64_t a() const { return m_a; }
@@ -29,13 +30,12 @@ public:
 
 private:
     void walk();
-    std::int64_t computedHigh(std::int64_t k) const;
 
     std::int64_t m_a;
     std::int64_t m_b;
     std::int64_t m_rowCount = 0;
     std::vector<Row>& m_rows;
-    bool m_walked;
+    std::optional<QuadrantRows> m_direct; // boxes beyond walkLimit
 };
 
 } // namespace picture::raster
