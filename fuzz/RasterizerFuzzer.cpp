@@ -1,11 +1,17 @@
 // Draws random shapes with any signed 32-bit coordinates and both pens on a small bitmap.
 // Beyond what the sanitizers see (no crash, no undefined behaviour, no write outside the
 // bitmap's memory), every pixel a shape changes must lie in a box the canvas reported for
-// it, and every reported box must lie inside the bitmap.
+// it, and every reported box must lie inside the bitmap. Ellipses of any size up to the whole
+// 32-bit range also come placed so that their outline crosses the bitmap; for every ellipse
+// box small enough to walk, the rows that huge boxes find one at a time must be the walk's.
 #include "app/picture/Canvas.h"
+#include "app/picture/EllipseQuadrant.h"
+#include "app/picture/QuadrantRows.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +55,16 @@ public:
     // Braces read the four in order, as arguments of a call would not be.
     picture::Rect box() { return { coordinate(), coordinate(), coordinate(), coordinate() }; }
 
+    // A side of an ellipse box: a few pixels, up to what is still walked, or up to 2^32 - 1.
+    std::int64_t side()
+    {
+        const std::uint8_t kind = byte();
+        if (kind < 96)
+            return 3 + byte();
+        const std::uint32_t w = word();
+        return kind < 160 ? 3 + w % 16382 : 3 + w % 0xFFFFFFFCU;
+    }
+
     picture::Color color() { return word() & 0xFFFFFF; }
 
     // One or two mostly; now and then any width, which must act as one of the two pens.
@@ -68,10 +84,46 @@ constexpr int largestSide = 40;
 constexpr int mostShapes = 64;
 constexpr std::size_t mostCorners = 32;
 
-[[noreturn]] void fail(const char* what, int x, int y)
+[[noreturn]] void fail(const char* what, std::int64_t x, std::int64_t y)
 {
-    std::fprintf(stderr, "rasterizer: %s at (%d, %d)\n", what, x, y);
+    std::fprintf(stderr, "rasterizer: %s at (%lld, %lld)\n", what, static_cast<long long>(x),
+        static_cast<long long>(y));
     std::abort();
+}
+
+// A box w x h placed so that the outline's point at `turn` (0..255 for 0..90 degrees from the
+// middle row) in the given quarter lands at (x, y), moved back inside the 32-bit range if need be.
+picture::Rect boxThrough(std::int64_t w, std::int64_t h, int quarter, int turn, int x, int y)
+{
+    const double angle = turn / 255.0 * 1.5707963267948966;
+    const double px = static_cast<double>(w) / 2 * (1 + ((quarter & 1) != 0 ? -1 : 1) * std::cos(angle));
+    const double py = static_cast<double>(h) / 2 * (1 + ((quarter & 2) != 0 ? -1 : 1) * std::sin(angle));
+    const std::int64_t left = std::clamp<std::int64_t>(x - std::llround(px), INT_MIN, INT_MAX - w);
+    const std::int64_t top = std::clamp<std::int64_t>(y - std::llround(py), INT_MIN, INT_MAX - h);
+    return { static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+        static_cast<std::int32_t>(left + w), static_cast<std::int32_t>(top + h) };
+}
+
+// Boxes up to the walk's limit are walked; the rows found on their own must be the same.
+void checkQuadrantRows(const picture::Rect& box)
+{
+    const picture::Rect b = box.normalised();
+    const std::int64_t w = b.width();
+    const std::int64_t h = b.height();
+    if (w < 3 || h < 3 || w > picture::raster::EllipseQuadrant::walkLimit
+        || h > picture::raster::EllipseQuadrant::walkLimit)
+        return;
+    static std::vector<picture::raster::QuadrantRow> buffer;
+    const picture::raster::EllipseQuadrant walked(w, h, buffer);
+    const picture::raster::QuadrantRows direct(w - 1, h - 1);
+    if (direct.rowCount() != walked.rowCount())
+        fail("ellipse rows found on their own: row count differs, box", w, h);
+    for (std::int64_t k = 0; k < walked.rowCount(); ++k) {
+        const auto expected = walked.row(k);
+        const auto actual = direct.row(k);
+        if (actual.high != expected.high || actual.low != expected.low)
+            fail("ellipse row found on its own differs from the walk, row and height", k, h);
+    }
 }
 
 bool inside(const picture::Rect& box, const picture::Rect& bounds)
@@ -104,16 +156,32 @@ public:
 private:
     void draw(Commands& commands)
     {
-        switch (commands.byte() % 8) {
+        const std::uint8_t command = commands.byte();
+        if (command >= 240) {
+            const std::int64_t w = commands.side();
+            const std::int64_t h = commands.side();
+            const int quarter = commands.byte();
+            const int turn = commands.byte();
+            const int x = static_cast<std::int8_t>(commands.byte());
+            const int y = static_cast<std::int8_t>(commands.byte());
+            const picture::Rect box = boxThrough(w, h, quarter, turn, x, y);
+            outline(&picture::Canvas::ellipse, box);
+            checkQuadrantRows(box);
+            return;
+        }
+        switch (command % 8) {
         case 0:
             m_canvas.fillRect(commands.box());
             return;
         case 1:
             outline(&picture::Canvas::rectangle, commands.box());
             return;
-        case 2:
-            outline(&picture::Canvas::ellipse, commands.box());
+        case 2: {
+            const picture::Rect box = commands.box();
+            outline(&picture::Canvas::ellipse, box);
+            checkQuadrantRows(box);
             return;
+        }
         case 3:
             moveOrLine(commands, false);
             return;
