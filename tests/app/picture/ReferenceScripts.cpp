@@ -3,6 +3,7 @@
 // tools/make-references turns them into the reference PNGs. The random corpus is seeded, so the
 // scripts come out the same on every run.
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +33,9 @@ public:
     ScriptWriter(const ScriptWriter&) = delete;
     ScriptWriter& operator=(const ScriptWriter&) = delete;
 
+    // Writes the picture so far as NAME.ppm; the script's last picture takes the script's name.
+    void picture(const std::string& name) { line("out " + name + ".ppm"); }
+    void size(int width, int height) { line("size " + std::to_string(width) + " " + std::to_string(height)); }
     void pen(int color, int width) { line("pen " + hex(color) + " " + std::to_string(width)); }
     void brush(int color) { line("brush " + hex(color)); }
     void box(const char* command, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b)
@@ -147,6 +151,59 @@ void thinEllipseAlone(const fs::path& folder, int pen, int w, int h)
     s.pen(penColor, pen);
     s.brush(brushColor);
     s.box("ellipse", 4, 4, 4 + w, 4 + h);
+}
+
+// Ellipses far larger than the picture, each on a bitmap of its own, in one script per pen:
+// boxes of tens of thousands of pixels on a 320 x 240 picture, then a seeded sweep of boxes
+// wider or taller than 16384 pixels, flat, tall and both, whose outline crosses the picture in
+// each quarter in turn, near its ends or in between. Sides stay within the 46341 pixels up to
+// which the reference's own arithmetic holds (see QuadrantRows.h).
+void hugeEllipses(const fs::path& folder, int pen)
+{
+    Random random(static_cast<std::uint32_t>(16384 + pen));
+    const std::string name = "ellipse-pen" + std::to_string(pen) + "-huge";
+    ScriptWriter s(folder, name, 320, 240);
+    s.pen(penColor, pen);
+    s.brush(0x808080);
+    int pictures = 0;
+    const auto nextPicture = [&](int width, int height) {
+        s.picture(name + "-" + std::to_string(++pictures));
+        s.size(width, height);
+    };
+    s.box("ellipse", -24272, 24, 5298, 45);
+    for (const auto& [l, t, r, b] : { std::array { -434, -18529, 499, 1560 }, { -30000, 100, 30000, 121 },
+             { -20000, 0, 20000, 200 }, { 100, -20000, 140, 20000 } }) {
+        nextPicture(320, 240);
+        s.box("ellipse", l, t, r, b);
+    }
+    constexpr int width = 160;
+    constexpr int height = 120;
+    constexpr std::int64_t largest = 46341;
+    constexpr double degree = 3.14159265358979 / 180;
+    for (int i = 0; i < 40; ++i) {
+        const int sx = i % 2 == 0 ? 1 : -1;
+        const int sy = (i / 2) % 2 == 0 ? 1 : -1;
+        std::int64_t w = random.between(16385, largest);
+        std::int64_t h = random.between(3, i < 16 ? 2000 : largest);
+        if ((i / 4) % 2 == 1)
+            std::swap(w, h);
+        // The outline's point at this angle from the middle row lands near the picture's centre.
+        const double angle = static_cast<double>(random.between(0, 90)) * degree;
+        const double x = static_cast<double>(w) / 2 * (1 + sx * std::cos(angle));
+        const double y = static_cast<double>(h) / 2 * (1 + sy * std::sin(angle));
+        const std::int64_t left = width / 2 + random.between(-30, 30) - std::llround(x);
+        const std::int64_t top = height / 2 + random.between(-30, 30) - std::llround(y);
+        nextPicture(width, height);
+        s.box("ellipse", left, top, left + w, top + h);
+    }
+    // The largest box the reference draws by the rule, at its middle row's ends, top and bottom.
+    constexpr std::int64_t half = largest / 2;
+    for (const auto& [left, top] :
+        { std::pair { std::int64_t { 20 }, 60 - half }, { 140 - largest, 60 - half },
+            { 80 - half, std::int64_t { 20 } }, { 80 - half, 100 - largest } }) {
+        nextPicture(width, height);
+        s.box("ellipse", left, top, left + largest, top + largest);
+    }
 }
 
 // Lines from a cell's centre by every dx, dy in -20..20 (dx in [dx0, dx1]).
@@ -411,6 +468,7 @@ int main(int argc, char** argv)
         rectangleSweep(folder, pen);
         polygons(folder, pen, random);
         clipping(folder, pen);
+        hugeEllipses(folder, pen);
     }
     fillSweep(folder, random);
     oddCases(folder);
