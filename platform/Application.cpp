@@ -3,6 +3,7 @@
 #include "platform/Backtrace.h"
 #include "platform/ErrorBox.h"
 #include "platform/Exception.h"
+#include "platform/IconName.h"
 
 #include <QIcon>
 #include <cstdio>
@@ -119,6 +120,8 @@ int Application::run()
         QCoreApplication::processEvents();
         return 1;
     }
+    // The task bar entry shows the program's name; the caption stays the layout's.
+    setIconName(*m_mainForm, QString::fromStdString(m_title));
     m_mainForm->show();
     // Without a window manager nothing else gives the window the keyboard.
     m_mainForm->activateWindow();
