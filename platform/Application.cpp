@@ -95,8 +95,11 @@ Application::QtWarningCollector::~QtWarningCollector()
 
 void Application::initialize()
 {
-    // The picture is shown pixel for pixel: nothing is scaled for the screen's resolution.
+    // The picture is shown pixel for pixel: nothing is scaled for the screen's resolution. Nor
+    // are fonts: the layout's sizes are those at the design resolution, 96 dpi, whatever the
+    // desktop says (Xft.dpi).
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_FONT_DPI", "96");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     m_gui = std::make_unique<QApplication>(m_argc, m_argv);
