@@ -11,6 +11,9 @@
 #   xsession_screenshot "$window" "$XSESSION_DIR/window.png"   # .png or .ppm
 #   xprop -id "$window" WM_ICON_NAME
 #   xsession_wait_exit 5                  # the program's exit code; 124 if still running
+# and xsession_wait_gone NAME_REGEX, xsession_focus WINDOW, xsession_control_centre NAME.
+# One session per shell: for several in one script, run each in a ( ... ) subshell, as
+# tests/app/same-window-at-every-dpi.sh does.
 #
 # Everything it starts (the server, the program) ends when the script exits, on every path;
 # add cleanup of your own with xsession_at_exit, not with a trap of your own. Waits poll for
