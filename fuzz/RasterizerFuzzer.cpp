@@ -30,6 +30,8 @@ public:
 
     bool atEnd() const { return m_at >= m_size; }
     std::uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
+    // The next byte read as two's complement, -128 to 127.
+    int signedByte() { return (byte() ^ 0x80) - 0x80; }
 
     std::uint32_t word()
     {
@@ -162,8 +164,8 @@ private:
             const std::int64_t h = commands.side();
             const int quarter = commands.byte();
             const int turn = commands.byte();
-            const int x = static_cast<std::int8_t>(commands.byte());
-            const int y = static_cast<std::int8_t>(commands.byte());
+            const int x = commands.signedByte();
+            const int y = commands.signedByte();
             const picture::Rect box = boxThrough(w, h, quarter, turn, x, y);
             outline(&picture::Canvas::ellipse, box);
             checkQuadrantRows(box);
