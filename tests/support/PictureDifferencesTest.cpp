@@ -36,6 +36,15 @@ picture::Bitmap sample()
     return b;
 }
 
+// The sample with two pixels green: (3,0) first in reading order, (1,2) the last.
+picture::Bitmap sampleWithTwoChanged()
+{
+    picture::Bitmap b = sample();
+    b.setPixel(3, 0, 0x00FF00);
+    b.setPixel(1, 2, 0x00FF00);
+    return b;
+}
+
 TEST_F(PictureDifferencesTest, PngKeepsEveryColourAndTheSize)
 {
     const fs::path file = m_folder / "sample.png";
@@ -54,9 +63,7 @@ TEST_F(PictureDifferencesTest, DescribesCountFirstPixelAndBoxAndWritesPicturesOn
 {
     const fs::path file = m_folder / "ref.png";
     support::savePng(sample(), file);
-    picture::Bitmap changed = sample();
-    changed.setPixel(3, 0, 0x00FF00);
-    changed.setPixel(1, 2, 0x00FF00);
+    const picture::Bitmap changed = sampleWithTwoChanged();
     EXPECT_EQ(support::pictureDifferences(changed, file),
         "ref.png: 2 pixels differ, first at (3,0) ours 0x00FF00 reference 0x000000, all within x 1..3 y "
         "0..2");
@@ -75,9 +82,7 @@ TEST_F(PictureDifferencesTest, NamesTheLastStepWhoseChangeBoxHoldsTheFirstDiffer
 {
     const fs::path file = m_folder / "ref.png";
     support::savePng(sample(), file);
-    picture::Bitmap changed = sample();
-    changed.setPixel(3, 0, 0x00FF00);
-    changed.setPixel(1, 2, 0x00FF00);
+    const picture::Bitmap changed = sampleWithTwoChanged();
     const std::string differ = "ref.png: 2 pixels differ, first at (3,0) ours 0x00FF00 reference 0x000000, "
                                "all within x 1..3 y 0..2";
     const replay::DrawnStep fill { 2, "fill 0 0 5 3", { 0, 0, 5, 3 } };
