@@ -7,10 +7,12 @@
 #include "platform/Timer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <QUiLoader>
 #include <QXmlStreamReader>
+#include <memory>
 
 namespace platform {
 
@@ -49,6 +51,30 @@ public:
 private:
     Form& m_form;
 };
+
+// QUiLoader loads every installed Qt Designer plugin as it is made (QtQuick's maps QtQuick and
+// QtQml: megabytes and milliseconds), though FormLoader needs none. With Qt's library paths
+// empty meanwhile it finds none; they are back as they were before the loader reads anything.
+class PluginPathsHidden {
+public:
+    PluginPathsHidden()
+        : m_paths(QCoreApplication::libraryPaths())
+    {
+        QCoreApplication::setLibraryPaths({});
+    }
+    ~PluginPathsHidden() { QCoreApplication::setLibraryPaths(m_paths); }
+    PluginPathsHidden(const PluginPathsHidden&) = delete;
+    PluginPathsHidden& operator=(const PluginPathsHidden&) = delete;
+
+private:
+    QStringList m_paths;
+};
+
+std::unique_ptr<FormLoader> makeLoader(Form& form)
+{
+    const PluginPathsHidden hidden;
+    return std::make_unique<FormLoader>(form);
+}
 
 // What the loader leaves out: the root's position and the first tab stop.
 struct RootSettings {
@@ -128,13 +154,13 @@ QByteArray readLayout(const QString& path)
 // Creates the layout's controls in the form; returns what was wrong with them.
 QStringList loadControls(Form& form, const QByteArray& layout)
 {
-    FormLoader loader(form);
+    const auto loader = makeLoader(form);
     QBuffer buffer;
     buffer.setData(layout);
     // Warnings the loader prints ("Designer: ...") are faults of the layout.
     const Application::QtWarningCollector warnings;
-    const QWidget* root = loader.load(&buffer, nullptr);
-    QStringList faults = loader.faults + warnings.warnings();
+    const QWidget* root = loader->load(&buffer, nullptr);
+    QStringList faults = loader->faults + warnings.warnings();
     if (root != &form)
         faults << QStringLiteral("it could not be read");
     return faults;

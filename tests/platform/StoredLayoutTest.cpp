@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 
 namespace {
 
@@ -52,6 +53,20 @@ TEST(StoredLayout, GivesTheFormItsPlaceAndControlsAndBindsHandlersByName)
     form.CountButton->click();
     form.CountButton->click();
     EXPECT_EQ(form.clicks, 2);
+}
+
+// Qt Designer's plugins (QtQuick's maps QtQuick and QtQml) are for controls the loader never
+// makes: none is loaded, and Qt's plugin folders are as they were.
+TEST(StoredLayout, LoadsNoDesignerPlugin)
+{
+    const QStringList libraryPaths = QCoreApplication::libraryPaths();
+    TTestForm form;
+    platform::loadStoredLayout(form, true);
+
+    EXPECT_EQ(QCoreApplication::libraryPaths(), libraryPaths);
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("/plugins/designer/"));
 }
 
 } // namespace
