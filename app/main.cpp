@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/unit1/Unit1.h"
 #include "platform/Application.h"
 

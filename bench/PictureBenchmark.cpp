@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The program's two real drawing workloads replayed through our canvas: the whole bus scene
 // (six windows and six faces, then one wheel tick) and a single wheel tick.
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # The one way to add a test. Every test folder registers its tests with these two functions,
 # so that every test has a label (`ctest -L gui` runs one group) and the same environment.
 #

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # The hardening Debian builds its packages with: position-independent executables, and in
 # release builds the strong stack protector, FORTIFY_SOURCE=2 and full RELRO with BIND_NOW.
 option(AUTOBUS_HARDENING "Build with the hardening flags Debian uses" ON)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Draws random shapes with any signed 32-bit coordinates and both pens on a small bitmap.
 // Beyond what the sanitizers see (no crash, no undefined behaviour, no write outside the
 // bitmap's memory), every pixel a shape changes must lie in a box the canvas reported for

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Runs a fuzz target once on every file of the given corpus folders, without libFuzzer: the
 // saved inputs become an ordinary test of any build. Fails when it finds no input at all.
 #include <algorithm>

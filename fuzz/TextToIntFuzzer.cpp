@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Feeds arbitrary bytes to textToInt and holds every answer against the conversion's rules,
 // written out again below in the plainest form, independent of the real code.
 #include "platform/TextToInt.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/Application.h"
 
 #include "platform/Backtrace.h"

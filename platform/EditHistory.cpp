@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/EditHistory.h"
 
 #include <QFocusEvent>

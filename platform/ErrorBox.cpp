@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/ErrorBox.h"
 
 #include "platform/WrappingText.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/EventBinding.h"
 
 #include "platform/Application.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/IconName.h"
 
 #include <QGuiApplication>

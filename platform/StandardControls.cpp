@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/StandardControls.h"
 
 #include "platform/EditHistory.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/StoredLayout.h"
 
 #include "platform/Application.h"

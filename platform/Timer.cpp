@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/Timer.h"
 
 #include "platform/Exception.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/WrappingText.h"
 
 #include <QScrollBar>

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # The one way to run the real program on an X server, for tests and tools. Source it from a
 # bash script (its tools come from tools/install-deps):
 #

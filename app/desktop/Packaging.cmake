@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # `cpack -G DEB` in a build folder makes a Debian package of what `cmake --install` installs,
 # with the program stripped and its Depends computed from the libraries it links.
 set(CPACK_PACKAGE_NAME autobus)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/picture/Bitmap.h"
 
 #include <algorithm>

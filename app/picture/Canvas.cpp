@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/picture/Canvas.h"
 
 #include "app/picture/Ellipse.h"

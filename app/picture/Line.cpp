@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/picture/Line.h"
 
 #include "app/picture/Arithmetic.h"

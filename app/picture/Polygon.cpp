@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/picture/Polygon.h"
 
 namespace picture::raster {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/picture/QuadrantRows.h"
 
 #include "app/picture/Arithmetic.h"

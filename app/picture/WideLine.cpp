@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/picture/WideLine.h"
 
 #include "app/picture/Arithmetic.h"

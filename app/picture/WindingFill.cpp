@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/picture/WindingFill.h"
 
 #include "app/picture/Arithmetic.h"

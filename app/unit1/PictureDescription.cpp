@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/unit1/PictureDescription.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "bench/floor/FloorPicture.h"
 
 #include <QPaintEvent>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The floor for the program's start-up, memory and tick cost: the least Qt Widgets program
 // with the same window, controls and picture, built in code. bench/floor-compare runs both.
 #include "bench/floor/FloorPicture.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program in a real X server: "Autobus" with both boxes empty fails to convert the
 # first text; Cancel in the error box ends the program with exit code 0, and the debug log
 # named on the command line has the error's line.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real window on an X server: what task lists and iconified windows show, its icon name,
 # is the program's name, while its caption stays "Form1".
 #   icon-name-is-the-program.sh PROGRAM

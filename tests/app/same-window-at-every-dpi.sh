@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real window on an X server looks the same, pixel for pixel, whatever resolution the
 # desktop asks fonts to have: Xft.dpi 192, QT_FONT_DPI, QT_SCALE_FACTOR or
 # QT_SCREEN_SCALE_FACTORS give the screenshots of Xft.dpi 96, of the window with both boxes

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/DebugLog.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "tests/platform/TestForms.h"
 #include "tests/support/gui/ErrorBoxAnswerer.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/TextToInt.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "tests/support/PictureDifferences.h"
 #include "tests/support/Png.h"
 

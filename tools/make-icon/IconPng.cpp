@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "tools/make-icon/IconPng.h"
 
 #include <cstdio>

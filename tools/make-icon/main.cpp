@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // make-icon SCRIPT FOLDER SIZE...: draws a drawing script (the program's bus, its sky in the
 // colour 0xFF00FF) with our own rasterizer and writes the picture, that colour transparent,
 // as FOLDER/hicolor/SIZExSIZE/apps/autobus.png for each size, the usual icon theme layout.

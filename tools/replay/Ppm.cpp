@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "tools/replay/Ppm.h"
 
 #include <fstream>

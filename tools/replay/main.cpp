@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // replay SCRIPT...: draws each drawing script through our canvas and writes the pictures its
 // "out" lines name, as the reference renderer does; "bench N" then times N more passes.
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # cmake -D BUILD=<build folder> -D PREFIX=<scratch folder> -D APP_ID=<application id> -P CheckInstall.cmake
 # Installs into PREFIX and checks what a desktop finds there: the program, a menu entry named
 # after the application id that names the program and its icon, the metainfo, the manual

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Focused canvas tests where a rule is subtle: coordinates anywhere in the 32-bit range, the
 // box reported after each operation, pen widths other than 1 and 2, and the pen position.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Every script under data/ drawn through our canvas must give, at each of its "out" lines,
 // exactly the reference picture beside it (made with GDI by tools/make-references).
 // A failing comparison names the first differing pixel and the script line whose change box

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The rows of an ellipse quadrant found one at a time (QuadrantRows, taken by boxes beyond the
 // walk's limit) against the walk itself, written here once more in 128 bits exactly as the
 // reference's rule reads: from the middle row's right end, step to whichever of the diagonal,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The box arithmetic that change reports and failure messages rest on.
 
 #include "app/picture/Geometry.h"

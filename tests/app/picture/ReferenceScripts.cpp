@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // picture_reference_scripts FOLDER: writes the drawing scripts of the conformance suite into
 // FOLDER. Each script draws many shapes, each in a cell of its own, and writes one picture;
 // tools/make-references turns them into the reference PNGs. The random corpus is seeded, so the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "tests/app/unit1/WindowFixture.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The main of the tests that drive windows: one application object for the whole run, on the
 // platform ctest gives every test (cmake/AutobusTest.cmake). Listing the tests needs no GUI:
 // the build lists them to register each with ctest, on a machine that may have no display.

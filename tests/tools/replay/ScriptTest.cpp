@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The replay tool's script reader and player: malformed scripts give one clear message with the
 // line number; pen and brush carry over a new bitmap; repeated passes skip size and out; the
 // PPM bytes are the reference renderer's.

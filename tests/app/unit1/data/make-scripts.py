@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the drawing scripts behind the unit1 reference pictures, and their README.
 
 Each scenario is a short sequence of user actions on the main window (resize the client
