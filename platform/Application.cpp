@@ -6,8 +6,9 @@
 #include "platform/ErrorBox.h"
 #include "platform/Exception.h"
 #include "platform/IconName.h"
+#include "platform/WindowIcon.h"
 
-#include <QIcon>
+#include <QResource>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -105,7 +106,8 @@ void Application::initialize()
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     m_gui = std::make_unique<QApplication>(m_argc, m_argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/autobus.png")));
+    QApplication::setWindowIcon(
+        iconFromPixels(QResource(QStringLiteral(":/icons/autobus.argb")).uncompressedData()));
     // Desktops find the installed entry (its name, its icon) for the windows by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(AUTOBUS_DESKTOP_ENTRY));
     QObject::connect(m_gui.get(), &QGuiApplication::lastWindowClosed, [this] { m_ending = true; });

@@ -2,9 +2,11 @@
 
 // make-icon SCRIPT FOLDER SIZE...: draws a drawing script (the program's bus, its sky in the
 // colour 0xFF00FF) with our own rasterizer and writes the picture, that colour transparent,
-// as FOLDER/hicolor/SIZExSIZE/apps/autobus.png for each size, the usual icon theme layout.
+// as FOLDER/hicolor/SIZExSIZE/apps/autobus.png for each size, the usual icon theme layout,
+// and at the last size also as FOLDER/autobus.argb, the window icon's pixels (IconWords.h).
 #include "tools/make-icon/Icon.h"
 #include "tools/make-icon/IconPng.h"
+#include "tools/make-icon/IconWords.h"
 #include "tools/replay/Player.h"
 #include "tools/replay/Script.h"
 
@@ -36,7 +38,10 @@ int main(int argc, char* argv[])
             const std::string square = std::to_string(size) + "x" + std::to_string(size);
             const auto folder = std::filesystem::path(argv[2]) / "hicolor" / square / "apps";
             std::filesystem::create_directories(folder);
-            icon::saveIconPng(icon::shrinkToIcon(*player.bitmap(), keyColour, size), folder / "autobus.png");
+            const icon::Icon icon = icon::shrinkToIcon(*player.bitmap(), keyColour, size);
+            icon::saveIconPng(icon, folder / "autobus.png");
+            if (i == argc - 1)
+                icon::saveIconWords(icon, std::filesystem::path(argv[2]) / "autobus.argb");
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make-icon: %s\n", error.what());
