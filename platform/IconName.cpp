@@ -8,6 +8,7 @@
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 #endif
@@ -18,12 +19,18 @@ namespace platform {
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* connection, const std::string& name)
+// Both asked for before either answer is awaited: one round trip to the server.
+std::array<xcb_atom_t, 2> atoms(xcb_connection_t* connection, const std::array<std::string, 2>& names)
 {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data());
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t { XCB_ATOM_NONE };
-    std::free(reply);
+    std::array<xcb_intern_atom_cookie_t, 2> cookies {};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, static_cast<uint16_t>(names[i].size()), names[i].data());
+    std::array<xcb_atom_t, 2> found {};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+        found[i] = reply ? reply->atom : xcb_atom_t { XCB_ATOM_NONE };
+        std::free(reply);
+    }
     return found;
 }
 
@@ -48,8 +55,8 @@ void setIconName(QWidget& window, const QString& name)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     setText(connection, id, XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, name.toLatin1());
-    setText(connection, id, atom(connection, "_NET_WM_ICON_NAME"), atom(connection, "UTF8_STRING"),
-        name.toUtf8());
+    const auto [iconName, utf8] = atoms(connection, { "_NET_WM_ICON_NAME", "UTF8_STRING" });
+    setText(connection, id, iconName, utf8, name.toUtf8());
     xcb_flush(connection);
 }
 
