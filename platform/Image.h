@@ -4,6 +4,7 @@
 
 #include "app/picture/Bitmap.h"
 #include "app/picture/Canvas.h"
+#include "platform/RepaintBoxes.h"
 
 #include <QWidget>
 #include <memory>
@@ -30,6 +31,7 @@ protected:
 private:
     std::unique_ptr<picture::Bitmap> m_bitmap;
     std::unique_ptr<picture::Canvas> m_canvas;
+    RepaintBoxes m_repaint;
 };
 
 } // namespace platform
