@@ -20,6 +20,22 @@ raster::Paint paintOf(int penWidth, Color penColor, Color brushColor)
     return { raster::penKind(penWidth), penColor, brushColor };
 }
 
+// Draws a shape, or paints again what it painted when it is among the shapes kept; returns
+// the box of what it painted.
+template<class Draw>
+Rect drawKept(Bitmap& bitmap, raster::ShapeCache& shapes, const raster::ShapeKey& key, Draw&& draw)
+{
+    raster::SpanPainter painter(bitmap);
+    if (const auto* spans = shapes.find(key)) {
+        painter.replay(*spans);
+    } else {
+        painter.recordInto(shapes.startRecording(key));
+        draw(painter);
+        shapes.finishRecording();
+    }
+    return painter.changed();
+}
+
 } // namespace
 
 Canvas::Canvas(Bitmap& bitmap)
@@ -46,10 +62,13 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
-    raster::SpanPainter painter(m_bitmap);
-    raster::ellipse(
-        painter, { x1, y1, x2, y2 }, paintOf(m_penWidth, m_penColor, m_brushColor), m_scratch->ellipse);
-    changed(painter.changed());
+    const raster::Paint paint = paintOf(m_penWidth, m_penColor, m_brushColor);
+    using Kind = raster::ShapeKey::Kind;
+    const raster::ShapeKey key { paint.pen == raster::PenKind::Thin ? Kind::ThinEllipse : Kind::WideEllipse,
+        { x1, y1, x2, y2 }, m_penColor, m_brushColor };
+    changed(drawKept(m_bitmap, m_scratch->shapes, key, [&](raster::SpanPainter& painter) {
+        raster::ellipse(painter, { x1, y1, x2, y2 }, paint, m_scratch->ellipse);
+    }));
 }
 
 void Canvas::moveTo(int x, int y)
@@ -59,15 +78,19 @@ void Canvas::moveTo(int x, int y)
 
 void Canvas::lineTo(int x, int y)
 {
-    raster::SpanPainter painter(m_bitmap);
     const Point64 from { m_penPos.x, m_penPos.y };
     const Point64 to { x, y };
-    if (raster::penKind(m_penWidth) == raster::PenKind::Thin)
-        raster::thinLine(painter, from, to, m_penColor);
-    else
-        raster::wideLine(painter, from, to, m_penColor, m_scratch->windingFill);
+    const bool thin = raster::penKind(m_penWidth) == raster::PenKind::Thin;
+    using Kind = raster::ShapeKey::Kind;
+    const raster::ShapeKey key { thin ? Kind::ThinLine : Kind::WideLine, { m_penPos.x, m_penPos.y, x, y },
+        m_penColor, 0 };
     m_penPos = { x, y };
-    changed(painter.changed());
+    changed(drawKept(m_bitmap, m_scratch->shapes, key, [&](raster::SpanPainter& painter) {
+        if (thin)
+            raster::thinLine(painter, from, to, m_penColor);
+        else
+            raster::wideLine(painter, from, to, m_penColor, m_scratch->windingFill);
+    }));
 }
 
 void Canvas::polygon(std::span<const Point> points)

@@ -4,6 +4,7 @@
 
 #include "app/picture/Ellipse.h"
 #include "app/picture/Geometry.h"
+#include "app/picture/ShapeCache.h"
 #include "app/picture/WindingFill.h"
 
 #include <vector>
@@ -16,6 +17,7 @@ struct Scratch {
     EllipseScratch ellipse;
     WindingFillScratch windingFill; // a polygon's inside and every wide line's body
     std::vector<Point64> points;
+    ShapeCache shapes;
 };
 
 } // namespace picture::raster
