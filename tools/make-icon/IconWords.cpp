@@ -5,17 +5,19 @@
 #include <cstdint>
 #include <fstream>
 #include <stdexcept>
-#include <vector>
 
 namespace icon {
 
-void saveIconWords(const Icon& icon, const std::filesystem::path& file)
+void saveIconWords(const std::vector<Icon>& icons, const std::filesystem::path& file)
 {
-    const auto side = static_cast<std::uint32_t>(icon.size);
-    std::vector<std::uint32_t> words = { side, side };
-    for (std::size_t i = 0; i + 3 < icon.rgba.size(); i += 4) {
-        const auto channel = [&](std::size_t at) { return std::uint32_t { icon.rgba[i + at] }; };
-        words.push_back(channel(3) << 24U | channel(0) << 16U | channel(1) << 8U | channel(2));
+    std::vector<std::uint32_t> words;
+    for (const Icon& icon : icons) {
+        const auto side = static_cast<std::uint32_t>(icon.size);
+        words.insert(words.end(), { side, side });
+        for (std::size_t i = 0; i + 3 < icon.rgba.size(); i += 4) {
+            const auto channel = [&](std::size_t at) { return std::uint32_t { icon.rgba[i + at] }; };
+            words.push_back(channel(3) << 24U | channel(0) << 16U | channel(1) << 8U | channel(2));
+        }
     }
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(words.data()),

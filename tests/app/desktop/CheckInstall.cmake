@@ -3,8 +3,8 @@
 # cmake -D BUILD=<build folder> -D PREFIX=<scratch folder> -D APP_ID=<application id> -P CheckInstall.cmake
 # Installs into PREFIX and checks what a desktop finds there: the program, a menu entry named
 # after the application id that names the program and its icon, the metainfo, the manual
-# page, copyright and changelog, the icon in every theme size, the largest compiled into the
-# program, as pixels, as its window icon; and that the installed program starts and stays up.
+# page, copyright and changelog, the icon in every theme size, the small ones compiled into
+# the program, as pixels, as its window icon; and that the installed program starts and stays up.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} OUTPUT_QUIET RESULT_VARIABLE failed)
@@ -47,12 +47,12 @@ foreach(size IN ITEMS 16 24 32 48 64 128 256)
   endif()
 endforeach()
 
-# The window icon is the largest size's pixels, as make-icon wrote them beside the theme.
+# The window icon is the small sizes' pixels, as make-icon wrote them beside the theme.
 file(READ ${BUILD}/icons/autobus.argb windowIcon HEX)
 file(READ ${program} programBytes HEX)
 string(FIND "${programBytes}" "${windowIcon}" at)
 if(at EQUAL -1)
-  message(FATAL_ERROR "the program does not hold the 256x256 icon's pixels as its window icon")
+  message(FATAL_ERROR "the program does not hold the icon's pixels as its window icon")
 endif()
 
 # timeout's 124 says the program was still running after 3 seconds (on the platform every
