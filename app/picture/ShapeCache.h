@@ -31,8 +31,8 @@ struct ShapeKey {
 };
 
 // The last few shapes drawn, as the spans they painted: a shape drawn again paints those
-// spans instead of being worked out anew (the turning wheels draw the same four shapes at
-// every tick). Shapes of many spans are not kept.
+// spans instead of being worked out anew, as a picture redrawn over and over draws the same
+// shapes. Shapes of many spans are not kept.
 class ShapeCache {
 public:
     static constexpr std::size_t capacity = 8;
