@@ -26,13 +26,15 @@ template<class Draw>
 Rect drawKept(Bitmap& bitmap, raster::ShapeCache& shapes, const raster::ShapeKey& key, Draw&& draw)
 {
     raster::SpanPainter painter(bitmap);
-    if (const auto* spans = shapes.find(key)) {
-        painter.replay(*spans);
-    } else {
-        painter.recordInto(shapes.startRecording(key));
-        draw(painter);
-        shapes.finishRecording();
+    const raster::ShapeCache::Use use = shapes.use(key);
+    if (use.kept) {
+        painter.replay(*use.kept);
+        return painter.changed();
     }
+    if (use.recording)
+        painter.recordInto(*use.recording);
+    draw(painter);
+    shapes.finishRecording();
     return painter.changed();
 }
 

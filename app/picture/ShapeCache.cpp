@@ -6,41 +6,61 @@
 
 namespace picture::raster {
 
-const std::vector<PaintedSpan>* ShapeCache::find(const ShapeKey& key)
+void addSpan(std::vector<PaintedSpan>& recording, const PaintedSpan& span)
 {
-    for (Entry& entry : m_entries) {
-        if (entry.key == key) {
-            entry.lastUse = ++m_clock;
-            return &entry.spans;
-        }
-    }
-    return nullptr;
+    recording.push_back(span);
 }
 
-std::vector<PaintedSpan>& ShapeCache::startRecording(const ShapeKey& key)
+// The shape's entry, or a new one in place of the shape used longest ago.
+ShapeCache::Entry& ShapeCache::entryFor(const ShapeKey& key, bool& found)
 {
-    if (m_entries.size() < capacity) {
-        m_entries.emplace_back();
-        m_recording = m_entries.size() - 1;
-    } else {
-        const auto oldest = std::min_element(m_entries.begin(), m_entries.end(),
-            [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
-        m_recording = static_cast<std::size_t>(oldest - m_entries.begin());
-    }
-    Entry& entry = m_entries[m_recording];
-    entry.key = key;
-    entry.spans.clear();
+    const auto same
+        = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.key == key; });
+    found = same != m_entries.end();
+    if (found)
+        return *same;
+    if (m_entries.size() < capacity)
+        return m_entries.emplace_back();
+    Entry& oldest = *std::min_element(m_entries.begin(), m_entries.end(),
+        [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+    oldest.spans.clear();
+    return oldest;
+}
+
+ShapeCache::Use ShapeCache::use(const ShapeKey& key)
+{
+    bool found = false;
+    Entry& entry = entryFor(key, found);
     entry.lastUse = ++m_clock;
-    return entry.spans;
+    if (!found) {
+        entry.key = key;
+        entry.state = State::SeenOnce;
+        return {};
+    }
+    switch (entry.state) {
+    case State::Kept:
+        return { &entry.spans, nullptr };
+    case State::TooLarge:
+        return {};
+    case State::SeenOnce:
+        break;
+    }
+    m_recording = &entry;
+    entry.spans.clear();
+    return { nullptr, &entry.spans };
 }
 
 void ShapeCache::finishRecording()
 {
-    Entry& entry = m_entries[m_recording];
-    if (entry.spans.size() <= maxSpans)
+    if (!m_recording)
         return;
-    entry.spans = {};
-    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(m_recording));
+    if (m_recording->spans.size() <= maxSpans) {
+        m_recording->state = State::Kept;
+    } else {
+        m_recording->state = State::TooLarge;
+        m_recording->spans = {};
+    }
+    m_recording = nullptr;
 }
 
 } // namespace picture::raster

@@ -19,6 +19,10 @@ struct PaintedSpan {
     Color color = 0;
 };
 
+// Adds the span to a recording; out of line, so that painting a span stays small enough to be
+// inlined into every shape.
+void addSpan(std::vector<PaintedSpan>& recording, const PaintedSpan& span);
+
 // What a shape is, all that its pixels depend on on one bitmap: its kind, its coordinates and
 // its colours.
 struct ShapeKey {
@@ -30,30 +34,37 @@ struct ShapeKey {
     friend bool operator==(const ShapeKey&, const ShapeKey&) = default;
 };
 
-// The last few shapes drawn, as the spans they painted: a shape drawn again paints those
-// spans instead of being worked out anew, as a picture redrawn over and over draws the same
-// shapes. Shapes of many spans are not kept.
+// The last few shapes drawn. A shape drawn a second time is kept as the spans it painted, and
+// from the third time on those spans are painted instead of the shape being worked out anew,
+// as a picture redrawn over and over draws the same shapes. A shape drawn once costs nothing
+// more; shapes of many spans are not kept.
 class ShapeCache {
 public:
     static constexpr std::size_t capacity = 8;
     static constexpr std::size_t maxSpans = 2048;
 
-    // The spans of the shape, or null when it is not kept.
-    const std::vector<PaintedSpan>* find(const ShapeKey& key);
-    // Room for the spans of a shape about to be drawn, in place of the shape used longest ago.
-    std::vector<PaintedSpan>& startRecording(const ShapeKey& key);
-    // The shape just recorded is kept only if it is small enough.
+    // What to do with the shape: paint `kept`; or draw it, adding what it paints to
+    // `recording` if that is not null, and call finishRecording().
+    struct Use {
+        const std::vector<PaintedSpan>* kept = nullptr;
+        std::vector<PaintedSpan>* recording = nullptr;
+    };
+    Use use(const ShapeKey& key);
     void finishRecording();
 
 private:
+    enum class State : std::uint8_t { SeenOnce, Kept, TooLarge };
     struct Entry {
         ShapeKey key;
+        State state = State::SeenOnce;
         std::vector<PaintedSpan> spans;
         std::uint64_t lastUse = 0;
     };
+    Entry& entryFor(const ShapeKey& key, bool& found);
+
     std::vector<Entry> m_entries;
     std::uint64_t m_clock = 0;
-    std::size_t m_recording = 0;
+    Entry* m_recording = nullptr;
 };
 
 } // namespace picture::raster

@@ -55,7 +55,7 @@ private:
         m_bitmap.fillSpan(y, x0, x1, color);
         m_changed = m_changed.united({ x0, y, x1, y + 1 });
         if (m_recording)
-            m_recording->push_back({ y, x0, x1, color });
+            addSpan(*m_recording, { y, x0, x1, color });
     }
 
     Bitmap& m_bitmap;

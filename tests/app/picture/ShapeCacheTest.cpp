@@ -99,29 +99,41 @@ TEST(ShapeCache, ShapesDrawnAgainPaintWhatTheRasterizerPaints)
     }
 }
 
-TEST(ShapeCache, KeepsTheShapesUsedLatelyAndNoneOfTooManySpans)
+TEST(ShapeCache, KeepsShapesDrawnAgainThatWereUsedLatelyAndNoneOfTooManySpans)
 {
     raster::ShapeCache cache;
     const auto key = [](int i) {
         return raster::ShapeKey { raster::ShapeKey::Kind::WideLine, { i, 0, 0, 0 }, 0, 0 };
     };
-    const auto record = [&](int i, std::size_t spans) {
-        cache.startRecording(key(i)).resize(spans);
+    // Draws the shape once; true when it was painted from what was kept.
+    const auto draw = [&](int i, std::size_t spans = 1) {
+        const raster::ShapeCache::Use use = cache.use(key(i));
+        if (use.recording)
+            use.recording->resize(spans);
         cache.finishRecording();
+        return use.kept != nullptr;
     };
-    for (int i = 0; i < int(raster::ShapeCache::capacity); ++i)
-        record(i, 1);
-    ASSERT_NE(cache.find(key(0)), nullptr); // 0 used lately: 1 is now the oldest
-    record(100, 1);
-    EXPECT_EQ(cache.find(key(1)), nullptr);
-    EXPECT_NE(cache.find(key(0)), nullptr);
-    EXPECT_NE(cache.find(key(100)), nullptr);
-    record(200, raster::ShapeCache::maxSpans + 1);
-    EXPECT_EQ(cache.find(key(200)), nullptr);
-    record(300, raster::ShapeCache::maxSpans);
-    EXPECT_NE(cache.find(key(300)), nullptr);
+    EXPECT_FALSE(draw(0)) << "first time: drawn, not recorded";
+    EXPECT_FALSE(draw(0)) << "second time: drawn and recorded";
+    EXPECT_TRUE(draw(0)) << "third time: painted from what was kept";
+
+    for (int i = 1; i < int(raster::ShapeCache::capacity); ++i) {
+        draw(i);
+        draw(i);
+    }
+    EXPECT_TRUE(draw(0)); // used lately: 1 is now the one used longest ago
+    draw(100);
+    EXPECT_FALSE(draw(1)) << "forgotten for 100, so seen as new";
+    EXPECT_TRUE(draw(0));
+
+    draw(200);
+    draw(200, raster::ShapeCache::maxSpans + 1);
+    EXPECT_FALSE(draw(200)) << "too many spans to keep";
+    draw(300);
+    draw(300, raster::ShapeCache::maxSpans);
+    EXPECT_TRUE(draw(300));
     // The same shape in another colour is another shape.
-    EXPECT_EQ(cache.find({ raster::ShapeKey::Kind::WideLine, { 0, 0, 0, 0 }, 1, 0 }), nullptr);
+    EXPECT_EQ(cache.use({ raster::ShapeKey::Kind::WideLine, { 0, 0, 0, 0 }, 1, 0 }).kept, nullptr);
 }
 
 } // namespace
