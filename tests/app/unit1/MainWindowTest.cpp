@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -161,6 +162,29 @@ TEST_F(MainWindow, ThePictureIsShownPixelForPixel)
     EXPECT_EQ(shown.pixelColor(12, 20), QColor(255, 0, 0));
     EXPECT_EQ(shown.pixelColor(13, 20), QColor(Qt::white));
     EXPECT_EQ(shown.pixelColor(10, 21), QColor(Qt::white));
+}
+
+// The screen is repainted only where each drawing step asked: after every tick it must still
+// show the whole picture as it is.
+TEST_F(MainWindow, TheScreenKeepsUpWithThePictureTickByTick)
+{
+    clickAutobus("3", "2");
+    const QPoint corner = m_form->Image1->mapTo(m_form.get(), QPoint());
+    for (int ticks = 1; ticks <= 4; ++ticks) {
+        tick();
+        QApplication::processEvents();
+        const QImage screen = m_form->screen()->grabWindow(m_form->winId()).toImage();
+        const picture::Bitmap& picture = *m_form->Image1->picture();
+        int differing = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const picture::Color c = picture.pixel(x, y); // 0xBBGGRR
+                const QRgb wanted = qRgb(int(c & 0xFFU), int(c >> 8 & 0xFFU), int(c >> 16 & 0xFFU));
+                differing += screen.pixel(corner + QPoint(x, y)) != wanted ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "after tick " << ticks;
+    }
 }
 
 TEST(Program, ClosingTheWindowWhileTheWheelsTurnEndsItWithExitCodeZero)
