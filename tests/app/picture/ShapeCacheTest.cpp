@@ -38,6 +38,7 @@ std::vector<Shape> shapePool(std::mt19937& random, int width, int height)
     std::uniform_int_distribution<int> x(-40, width + 40);
     std::uniform_int_distribution<int> y(-40, height + 40);
     std::vector<Shape> pool;
+    pool.reserve(15);
     for (int i = 0; i < 14; ++i)
         pool.push_back({ i % 2 == 0, { x(random), y(random), x(random), y(random) } });
     pool.push_back({ true, { -10, -10, width + 10, height + 10 } }); // every row: too many spans
