@@ -21,10 +21,9 @@ ShapeCache::Entry& ShapeCache::entryFor(const ShapeKey& key, bool& found)
         return *same;
     if (m_entries.size() < capacity)
         return m_entries.emplace_back();
-    Entry& oldest = *std::min_element(m_entries.begin(), m_entries.end(),
+    // Its spans stay until a recording replaces them: only a kept shape's are painted.
+    return *std::min_element(m_entries.begin(), m_entries.end(),
         [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
-    oldest.spans.clear();
-    return oldest;
 }
 
 ShapeCache::Use ShapeCache::use(const ShapeKey& key)

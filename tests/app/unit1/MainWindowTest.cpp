@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <cstdint>
 
 namespace {
 
@@ -175,14 +176,12 @@ TEST_F(MainWindow, TheScreenKeepsUpWithThePictureTickByTick)
         QApplication::processEvents();
         const QImage screen = m_form->screen()->grabWindow(m_form->winId()).toImage();
         const picture::Bitmap& picture = *m_form->Image1->picture();
+        // The bitmap's words are the screen's 0xFFRRGGBB pixels.
+        const std::uint32_t* words = picture.words();
         int differing = 0;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                const picture::Color c = picture.pixel(x, y); // 0xBBGGRR
-                const QRgb wanted = qRgb(int(c & 0xFFU), int(c >> 8 & 0xFFU), int(c >> 16 & 0xFFU));
-                differing += screen.pixel(corner + QPoint(x, y)) != wanted ? 1 : 0;
-            }
-        }
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                differing += screen.pixel(corner + QPoint(x, y)) != *words++ ? 1 : 0;
         EXPECT_EQ(differing, 0) << "after tick " << ticks;
     }
 }
