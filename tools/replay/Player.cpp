@@ -61,11 +61,6 @@ void Player::run(const Command& command, bool repeat)
         m_brushColor = command.color;
         if (m_canvas)
             m_canvas->setBrushColor(m_brushColor);
-        m_steps.clear();
-        if (m_keepSteps)
-            m_canvas->setChangeHandler([this](const picture::Rect& box) {
-                m_steps.push_back({ m_running->line, m_running->text, box });
-            });
         return;
     case Kind::Fill:
         canvas(command).fillRect({ n[0], n[1], n[2], n[3] });

@@ -124,6 +124,27 @@ TEST(ScriptTest, KeptStepsAreTheDrawingCommandsOfTheCurrentBitmapThatChangedPixe
             Steps { { 6, "rect 5 5 2 2", { 2, 2, 5, 5 } } } }));
 }
 
+// A brush line changes the brush and nothing else: the steps kept so far stay, and before the
+// first size line there is no canvas to give it to.
+TEST(ScriptTest, ABrushLineKeepsTheStepsAndNeedsNoBitmap)
+{
+    const replay::Script script = parse("brush 0x0000FF\n"
+                                        "size 10 10\n"
+                                        "fill 0 0 3 3\n"
+                                        "brush 0x00FF00\n"
+                                        "fill 5 5 7 7\n"
+                                        "out a.ppm\n");
+    std::vector<replay::DrawnStep> atOut;
+    replay::Player player([&](const picture::Bitmap&, const replay::Command&) { atOut = player.steps(); });
+    player.keepSteps();
+    player.play(script);
+    EXPECT_EQ(atOut,
+        (std::vector<replay::DrawnStep> {
+            { 3, "fill 0 0 3 3", { 0, 0, 3, 3 } }, { 5, "fill 5 5 7 7", { 5, 5, 7, 7 } } }));
+    EXPECT_EQ(player.bitmap()->pixel(1, 1), 0x0000FFu);
+    EXPECT_EQ(player.bitmap()->pixel(6, 6), 0x00FF00u);
+}
+
 TEST(ScriptTest, PpmBytesAreHeaderThenRedGreenBlue)
 {
     picture::Bitmap b(2, 1);
