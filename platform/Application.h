@@ -3,15 +3,13 @@
 #pragma once
 
 #include "platform/DebugLog.h"
-#include "platform/ErrorBox.h"
+#include "platform/ErrorReport.h"
 #include "platform/Form.h"
 #include "platform/StoredLayout.h"
 
-#include <QApplication>
-#include <QStringList>
 #include <exception>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -72,43 +70,32 @@ public:
     // Ends the program at once with exit code 0.
     [[noreturn]] void terminate();
 
-    // While it lives, Qt's warnings are gathered here instead of going to the debug log: the
-    // layout loader reports the faults of a layout as warnings.
-    class QtWarningCollector {
-    public:
-        QtWarningCollector();
-        ~QtWarningCollector();
-        QtWarningCollector(const QtWarningCollector&) = delete;
-        QtWarningCollector& operator=(const QtWarningCollector&) = delete;
-
-        const QStringList& warnings() const { return m_warnings; }
-
-    private:
-        Application& m_application;
-        QStringList m_warnings;
-        QStringList* m_outer;
-    };
+    // The toolkit's state, defined by each toolkit.
+    struct Native;
+    Native& native() const { return *m_native; }
 
 private:
-    // Qt's own warnings are the platform's diagnostic lines: they go to the debug log too.
-    static void handleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message);
     void adopt(std::unique_ptr<Form> form);
-    void showErrorReport(const QString& message);
+    void showErrorReport(const std::string& message);
+
+    // The toolkit's part:
+    void attachToolkit(int& argc, char** argv);
+    int runEventLoop(Form& mainForm);
+    // Lets the events that wait be handled, when there is no main window to run for.
+    void processPendingEvents();
+    // Runs the action from the event loop, once the running handler has returned.
+    void post(std::function<void()> action);
+    ErrorAnswer askErrorBox(const std::string& title, const std::string& text);
 
     static Application* s_instance;
 
-    int& m_argc;
-    char** m_argv;
     std::string m_title;
     DebugLog m_debugLog;
     bool m_formsNeedStoredLayout = false;
     bool m_ending = false;
-    QtMessageHandler m_previousQtHandler = nullptr;
-    QStringList* m_qtWarnings = nullptr; // where a QtWarningCollector gathers them
-    std::unique_ptr<QApplication> m_gui;
-    // Released before the GUI:
+    std::unique_ptr<Native> m_native;
+    // Released before the toolkit:
     std::vector<std::unique_ptr<Form>> m_forms;
-    std::unique_ptr<ErrorBox> m_errorBox;
     Form* m_mainForm = nullptr;
 };
 

@@ -4,31 +4,35 @@
 
 #include "app/picture/Bitmap.h"
 #include "app/picture/Canvas.h"
+#include "platform/Control.h"
 #include "platform/RepaintBoxes.h"
 
-#include <QWidget>
 #include <memory>
 
 namespace platform {
 
 // An image control with a drawable picture. It paints nothing of its own, so the window's
 // background shows, until the first request for its canvas creates the picture: a black
-// bitmap of the control's size, shown unscaled at its top left corner from then on.
-class Image : public QWidget {
-    Q_OBJECT
-
+// bitmap of the control's size, shown unscaled at its top left corner from then on. What a
+// drawing changes is repainted from the event loop, once the running handler has returned.
+class Image : public Control {
 public:
-    explicit Image(QWidget* parent = nullptr);
+    Image(Form& form, const ControlDescription& description);
     ~Image() override;
 
     picture::Canvas& canvas();
     // Null until the canvas was first requested.
     const picture::Bitmap* picture() const { return m_bitmap.get(); }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // For the toolkit's painting: the boxes waiting to be repainted, and that they have been.
+    const RepaintBoxes& repaintBoxes() const { return m_repaint; }
+    void repainted() { m_repaint.clear(); }
 
 private:
+    // The toolkit's part: the picture now covers the control; a box of it is to be repainted.
+    void pictureCreated();
+    void invalidate(const picture::Rect& box);
+
     std::unique_ptr<picture::Bitmap> m_bitmap;
     std::unique_ptr<picture::Canvas> m_canvas;
     RepaintBoxes m_repaint;

@@ -2,22 +2,26 @@
 
 #pragma once
 
-#include "platform/Form.h"
-
-#include <QString>
+#include <optional>
+#include <string_view>
 
 namespace platform {
 
-// Where a form class keeps its stored layout: the Qt Designer file compiled in as the
-// resource ":/forms/<class name>.ui".
-QString storedLayoutPath(const char* formClassName);
+class Form;
 
-// Reads the stored layout of the form's class, checks it and places it in the form: its
-// controls with their geometry and texts, the form's own position and size, the focus on the
-// first tab stop. Then sets up the standard controls (StandardControls.h) and binds the
-// events by name (EventBinding.h). A fault in the layout (an unknown class, property, tab stop
-// or handler) throws; so does a missing layout when layoutRequired is set, else the form stays
-// empty.
+// A form class's stored layout, a Qt Designer file compiled into the program by
+// autobus_stored_layouts() (cmake/StoredLayouts.cmake), which makes one of these for each.
+class StoredLayout {
+public:
+    StoredLayout(std::string_view formClass, std::string_view text);
+
+    // The stored layout of that form class, if the program has one.
+    static std::optional<std::string_view> of(std::string_view formClass);
+};
+
+// Reads the stored layout of the form's class (LayoutReader.h) and builds the form from it.
+// A fault in the layout throws; so does a missing layout when layoutRequired is set, else the
+// form stays without a window.
 void loadStoredLayout(Form& form, bool layoutRequired);
 
 } // namespace platform

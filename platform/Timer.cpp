@@ -2,9 +2,8 @@
 
 #include "platform/Timer.h"
 
+#include "platform/Events.h"
 #include "platform/Exception.h"
-
-#include <QTimerEvent>
 
 namespace platform {
 
@@ -14,20 +13,12 @@ bool systemOutOfTimers = false;
 
 } // namespace
 
-Timer::Timer(QWidget* parent)
-    : QWidget(parent)
-{
-    setAttribute(Qt::WA_DontShowOnScreen);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-}
-
 void Timer::setInterval(int milliseconds)
 {
     m_interval = milliseconds;
-    if (m_timerId != 0) {
+    if (m_running) {
         stopSystemTimer();
-        startSystemTimer();
+        start();
     }
 }
 
@@ -36,37 +27,29 @@ void Timer::setActive(bool on)
     if (on == m_active)
         return;
     m_active = on;
-    if (on)
-        startSystemTimer();
-    else
+    if (on) {
+        start();
+    } else if (m_running) {
         stopSystemTimer();
+        m_running = false;
+    }
+}
+
+void Timer::start()
+{
+    m_running = !systemOutOfTimers && startSystemTimer();
+    if (!m_running)
+        throw Exception("No timers available");
+}
+
+void Timer::ticked() const
+{
+    raise(onTimer);
 }
 
 void Timer::setSystemOutOfTimersForTesting(bool outOfTimers)
 {
     systemOutOfTimers = outOfTimers;
-}
-
-void Timer::startSystemTimer()
-{
-    m_timerId = systemOutOfTimers ? 0 : startTimer(m_interval, Qt::PreciseTimer);
-    if (m_timerId == 0)
-        throw Exception("No timers available");
-}
-
-void Timer::stopSystemTimer()
-{
-    if (m_timerId != 0)
-        killTimer(m_timerId);
-    m_timerId = 0;
-}
-
-void Timer::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() == m_timerId)
-        emit timeout();
-    else
-        QWidget::timerEvent(event);
 }
 
 } // namespace platform

@@ -2,20 +2,21 @@
 
 #pragma once
 
-#include <QWidget>
+#include "platform/FormDescription.h"
+#include "platform/Object.h"
+
+#include <memory>
 
 namespace platform {
 
-// A timer that a stored layout can hold: a widget that is never shown, with an interval and
-// an on/off switch. Its tick is the timeout() signal, delivered by the event loop, including
-// the loops of modal boxes.
-class Timer : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(int interval READ interval WRITE setInterval)
-    Q_PROPERTY(bool active READ isActive WRITE setActive)
+struct NativeTimer;
 
+// A timer with an interval and an on/off switch. Its ticks (OnTimer) come from the event
+// loop, including the loops of modal boxes, for as long as it is on.
+class Timer : public Object {
 public:
-    explicit Timer(QWidget* parent = nullptr);
+    explicit Timer(const ControlDescription& description);
+    ~Timer() override;
 
     int interval() const { return m_interval; }
     void setInterval(int milliseconds);
@@ -25,22 +26,22 @@ public:
     // no timer left, the timer counts as on, never ticks, and raises "No timers available".
     void setActive(bool on);
 
+    // The toolkit's word that the interval has passed: runs the OnTimer handler.
+    void ticked() const;
+
     // Test seam: while set, the system refuses every new timer.
     static void setSystemOutOfTimersForTesting(bool outOfTimers);
 
-signals:
-    void timeout();
-
-protected:
-    void timerEvent(QTimerEvent* event) override;
-
 private:
-    void startSystemTimer();
+    // The toolkit's part: a system timer of the interval, or false when it has none left.
+    bool startSystemTimer();
     void stopSystemTimer();
+    void start();
 
     int m_interval = 1000;
     bool m_active = false;
-    int m_timerId = 0;
+    bool m_running = false; // a system timer ticks for it
+    std::unique_ptr<NativeTimer> m_native;
 };
 
 } // namespace platform

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "app/picture/Geometry.h"
+#include "platform/FormDescription.h"
+#include "platform/Object.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Form;
+// A control's window in the toolkit, defined by each toolkit.
+struct NativeControl;
+
+// A control that a form shows: a window of its own in the form's client area.
+class Control : public Object {
+public:
+    ~Control() override;
+
+    // Its place in the form's client area, (left, top, right, bottom).
+    picture::Rect geometry() const;
+    bool isVisible() const;
+    bool hasFocus() const;
+    void setFocus();
+    // What a screen reader says of it; UTF-8.
+    std::string accessibleName() const;
+    std::string accessibleDescription() const;
+    void setAccessibleDescription(const std::string& description);
+
+    NativeControl& native() const { return *m_native; }
+
+protected:
+    Control(const ControlDescription& description, std::unique_ptr<NativeControl> native);
+
+private:
+    std::unique_ptr<NativeControl> m_native;
+};
+
+} // namespace platform

@@ -1,0 +1,314 @@
+// SPDX-License-Identifier: MIT
+
+#include "platform/LayoutReader.h"
+
+#include "platform/Events.h"
+#include "platform/Exception.h"
+
+#include <rapidxml.hpp>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+using Node = rapidxml::xml_node<char>;
+
+// The kinds of value a property holds, by the element inside <property>.
+enum class ValueKind { Rect, String, CString, Number, Bool };
+
+struct PropertyKind {
+    std::string_view name;
+    ValueKind value;
+};
+
+constexpr PropertyKind propertyKinds[] = {
+    { "geometry", ValueKind::Rect },
+    { "windowTitle", ValueKind::String },
+    { "text", ValueKind::String },
+    { "buddy", ValueKind::CString },
+    { "accessibleName", ValueKind::String },
+    { "accessibleDescription", ValueKind::String },
+    { "interval", ValueKind::Number },
+    { "active", ValueKind::Bool },
+};
+
+std::string_view elementOf(ValueKind kind)
+{
+    constexpr std::array<std::string_view, 5> elements { "rect", "string", "cstring", "number", "bool" };
+    return elements.at(static_cast<std::size_t>(kind));
+}
+
+// The classes a form can hold and the properties each has, besides its events (Events.h).
+struct ControlClass {
+    std::string_view name;
+    std::array<std::string_view, 4> properties;
+};
+
+constexpr ControlClass controlClasses[] = {
+    { "QPushButton", { "geometry", "text", "accessibleName", "accessibleDescription" } },
+    { "QLineEdit", { "geometry", "text", "accessibleName", "accessibleDescription" } },
+    { "QLabel", { "geometry", "text", "buddy", "accessibleName" } },
+    { "Image", { "geometry", "accessibleName", "accessibleDescription" } },
+    { "Timer", { "interval", "active" } },
+};
+constexpr std::array<std::string_view, 4> formProperties { "geometry", "windowTitle" };
+
+const ControlClass* findClass(std::string_view name)
+{
+    const auto* found = std::find_if(std::begin(controlClasses), std::end(controlClasses),
+        [&](const ControlClass& known) { return known.name == name; });
+    return found == std::end(controlClasses) ? nullptr : found;
+}
+
+const PropertyKind* findProperty(std::string_view name)
+{
+    const auto* found = std::find_if(std::begin(propertyKinds), std::end(propertyKinds),
+        [&](const PropertyKind& known) { return known.name == name; });
+    return found == std::end(propertyKinds) ? nullptr : found;
+}
+
+std::string_view nameOf(const Node& node)
+{
+    return { node.name(), node.name_size() };
+}
+
+std::string_view valueOf(const Node& node)
+{
+    return { node.value(), node.value_size() };
+}
+
+std::string_view attribute(const Node& node, const char* name)
+{
+    const auto* found = node.first_attribute(name);
+    return found ? std::string_view(found->value(), found->value_size()) : std::string_view();
+}
+
+// The faults found so far, each a phrase; they are raised together at the end.
+class Faults {
+public:
+    void add(std::string fault) { m_faults.push_back(std::move(fault)); }
+    bool any() const { return !m_faults.empty(); }
+    std::string joined() const
+    {
+        std::string text;
+        for (const std::string& fault : m_faults)
+            text += (text.empty() ? "" : "; ") + fault;
+        return text;
+    }
+
+private:
+    std::vector<std::string> m_faults;
+};
+
+class Reader {
+public:
+    explicit Reader(Faults& faults)
+        : m_faults(faults)
+    {
+    }
+
+    FormDescription read(const Node& ui, std::string_view formClass);
+
+private:
+    void readForm(const Node& widget, FormDescription& form);
+    void readControl(const Node& widget, FormDescription& form);
+    void readProperty(const Node& property, const std::string& owner, ControlDescription& control);
+    const Node* valueElement(const Node& property, const std::string& owner, ValueKind kind);
+    int number(std::string_view text, const std::string& owner, std::string_view what);
+    bool boolean(std::string_view text, const std::string& owner, std::string_view what);
+    picture::Rect rect(const Node& rect, const std::string& owner);
+    void readTabOrder(const Node& tabstops, FormDescription& form);
+
+    Faults& m_faults;
+};
+
+FormDescription Reader::read(const Node& ui, std::string_view formClass)
+{
+    FormDescription form;
+    form.className = formClass;
+    if (nameOf(ui) != "ui") {
+        m_faults.add("its root element is <" + std::string(nameOf(ui)) + ">, not <ui>");
+        return form;
+    }
+    const Node* root = ui.first_node("widget");
+    if (!root) {
+        m_faults.add("it has no form");
+        return form;
+    }
+    if (attribute(*root, "class") != formClass)
+        m_faults.add("its root is a " + std::string(attribute(*root, "class")) + ", not a "
+            + std::string(formClass));
+    readForm(*root, form);
+    if (const Node* tabstops = ui.first_node("tabstops"))
+        readTabOrder(*tabstops, form);
+    return form;
+}
+
+void Reader::readForm(const Node& widget, FormDescription& form)
+{
+    form.name = attribute(widget, "name");
+    // The form's own properties are read as a control's, then taken over.
+    ControlDescription own;
+    for (const Node* child = widget.first_node(); child; child = child->next_sibling()) {
+        if (nameOf(*child) == "widget") {
+            readControl(*child, form);
+            continue;
+        }
+        const std::string_view property = attribute(*child, "name");
+        if (nameOf(*child) != "property"
+            || std::find(formProperties.begin(), formProperties.end(), property) == formProperties.end()) {
+            m_faults.add(form.name + " has no property " + std::string(property));
+            continue;
+        }
+        readProperty(*child, form.name, own);
+    }
+    form.geometry = own.geometry.value_or(picture::Rect {});
+    form.caption = own.text;
+}
+
+void Reader::readControl(const Node& widget, FormDescription& form)
+{
+    ControlDescription control;
+    control.className = attribute(widget, "class");
+    control.name = attribute(widget, "name");
+    const ControlClass* known = findClass(control.className);
+    if (!known) {
+        m_faults.add(control.name + " is of the unknown class " + control.className);
+        return;
+    }
+    if (control.name.empty() || form.control(control.name))
+        m_faults.add("a " + control.className + " has " + (control.name.empty() ? "no name" : "a taken name"));
+    for (const Node* child = widget.first_node(); child; child = child->next_sibling()) {
+        const std::string_view property = attribute(*child, "name");
+        if (const EventKind* event = findEventKind(control.className, property);
+            event && nameOf(*child) == "property") {
+            if (const Node* value = valueElement(*child, control.name, ValueKind::String))
+                control.events.push_back({ std::string(property), std::string(valueOf(*value)) });
+        } else if (nameOf(*child) == "property"
+            && std::find(known->properties.begin(), known->properties.end(), property)
+                != known->properties.end()) {
+            readProperty(*child, control.name, control);
+        } else if (nameOf(*child) == "widget") {
+            m_faults.add(control.name + " holds a control, which only the form does");
+        } else {
+            m_faults.add(control.name + " has no property " + std::string(property));
+        }
+    }
+    form.controls.push_back(std::move(control));
+}
+
+const Node* Reader::valueElement(const Node& property, const std::string& owner, ValueKind kind)
+{
+    const Node* value = property.first_node();
+    if (!value || nameOf(*value) != elementOf(kind)) {
+        m_faults.add(owner + "'s " + std::string(attribute(property, "name")) + " is not a <"
+            + std::string(elementOf(kind)) + ">");
+        return nullptr;
+    }
+    return value;
+}
+
+void Reader::readProperty(const Node& property, const std::string& owner, ControlDescription& control)
+{
+    const std::string_view name = attribute(property, "name");
+    const PropertyKind& kind = *findProperty(name);
+    const Node* value = valueElement(property, owner, kind.value);
+    if (!value)
+        return;
+    const std::string text(valueOf(*value));
+    if (name == "geometry")
+        control.geometry = rect(*value, owner);
+    else if (name == "windowTitle" || name == "text")
+        control.text = text;
+    else if (name == "buddy")
+        control.buddy = text;
+    else if (name == "accessibleName")
+        control.accessibleName = text;
+    else if (name == "accessibleDescription")
+        control.accessibleDescription = text;
+    else if (name == "interval")
+        control.interval = number(text, owner, name);
+    else if (name == "active")
+        control.active = boolean(text, owner, name);
+}
+
+bool Reader::boolean(std::string_view text, const std::string& owner, std::string_view what)
+{
+    if (text != "true" && text != "false")
+        m_faults.add(owner + "'s " + std::string(what) + " is not true or false: \"" + std::string(text) + "\"");
+    return text == "true";
+}
+
+int Reader::number(std::string_view text, const std::string& owner, std::string_view what)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        m_faults.add(owner + "'s " + std::string(what) + " is not a number: \"" + std::string(text) + "\"");
+    return value;
+}
+
+picture::Rect Reader::rect(const Node& rect, const std::string& owner)
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    const std::pair<const char*, int*> fields[]
+        = { { "x", &x }, { "y", &y }, { "width", &width }, { "height", &height } };
+    for (const auto& [field, target] : fields) {
+        if (const Node* value = rect.first_node(field))
+            *target = number(valueOf(*value), owner, std::string("geometry's ") + field);
+    }
+    return { x, y, x + width, y + height };
+}
+
+void Reader::readTabOrder(const Node& tabstops, FormDescription& form)
+{
+    for (const Node* stop = tabstops.first_node("tabstop"); stop; stop = stop->next_sibling("tabstop")) {
+        const std::string name(valueOf(*stop));
+        if (!form.control(name))
+            m_faults.add("the tab stop " + name + " is no control");
+        form.tabOrder.push_back(name);
+    }
+}
+
+// The line of the text at which the XML parser stopped, counting from 1.
+int lineAt(std::string_view text, std::size_t offset)
+{
+    offset = std::min(offset, text.size());
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
+} // namespace
+
+FormDescription readLayout(std::string_view layout, std::string_view formClass)
+{
+    const std::string fault = "The stored layout of " + std::string(formClass) + " is faulty: ";
+    // The parser works in place on a terminated copy.
+    std::string text(layout);
+    auto document = std::make_unique<rapidxml::xml_document<char>>();
+    try {
+        document->parse<rapidxml::parse_validate_closing_tags>(text.data());
+    } catch (const rapidxml::parse_error& error) {
+        const auto offset = static_cast<std::size_t>(error.where<char>() - text.data());
+        throw Exception(fault + "it is not well-formed XML at line " + std::to_string(lineAt(layout, offset))
+            + ": " + error.what());
+    }
+    Faults faults;
+    const Node* ui = document->first_node();
+    if (!ui)
+        throw Exception(fault + "it is empty");
+    FormDescription form = Reader(faults).read(*ui, formClass);
+    if (faults.any())
+        throw Exception(fault + faults.joined());
+    return form;
+}
+
+} // namespace platform

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+
+#include "platform/ProgramName.h"
+
+#include <filesystem>
+
+namespace platform {
+
+std::string programName(char** argv)
+{
+    std::error_code failed;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (!failed)
+        return executable.stem().string();
+    return std::filesystem::path(argv[0]).stem().string();
+}
+
+std::vector<std::string> programArguments(int argc, char** argv)
+{
+    return { argv, argv + argc };
+}
+
+} // namespace platform
