@@ -5,6 +5,7 @@
 #include "platform/DebugLog.h"
 #include "platform/ErrorReport.h"
 #include "platform/Form.h"
+#include "platform/NativePtr.h"
 #include "platform/StoredLayout.h"
 
 #include <exception>
@@ -73,6 +74,7 @@ public:
     // The toolkit's state, defined by each toolkit.
     struct Native;
     Native& native() const { return *m_native; }
+    friend void destroyNative(Native* native);
 
 private:
     void adopt(std::unique_ptr<Form> form);
@@ -93,7 +95,7 @@ private:
     DebugLog m_debugLog;
     bool m_formsNeedStoredLayout = false;
     bool m_ending = false;
-    std::unique_ptr<Native> m_native;
+    NativePtr<Native> m_native;
     // Released before the toolkit:
     std::vector<std::unique_ptr<Form>> m_forms;
     Form* m_mainForm = nullptr;

@@ -4,6 +4,7 @@
 
 #include "app/picture/Geometry.h"
 #include "platform/FormDescription.h"
+#include "platform/NativePtr.h"
 #include "platform/Object.h"
 
 #include <memory>
@@ -14,6 +15,7 @@ namespace platform {
 class Form;
 // A control's window in the toolkit, defined by each toolkit.
 struct NativeControl;
+void destroyNative(NativeControl* native);
 
 // A control that a form shows: a window of its own in the form's client area.
 class Control : public Object {
@@ -33,10 +35,10 @@ public:
     NativeControl& native() const { return *m_native; }
 
 protected:
-    Control(const ControlDescription& description, std::unique_ptr<NativeControl> native);
+    Control(const ControlDescription& description, NativePtr<NativeControl> native);
 
 private:
-    std::unique_ptr<NativeControl> m_native;
+    NativePtr<NativeControl> m_native;
 };
 
 } // namespace platform

@@ -19,8 +19,7 @@ Form::Form(const MethodTable& methods)
 Form::~Form()
 {
     m_objects.clear();
-    if (m_native)
-        destroyWindow();
+    m_native.reset();
 }
 
 void Form::build(const FormDescription& description)
@@ -29,6 +28,10 @@ void Form::build(const FormDescription& description)
     createWindow(description);
     for (const ControlDescription& control : description.controls)
         m_objects.push_back(createObject(control));
+    for (const ControlDescription& label : description.controls) {
+        if (!label.buddy.empty())
+            control<Label>(label.name)->setBuddy(*control<Control>(label.buddy));
+    }
     std::vector<Control*> tabOrder;
     for (const std::string& stop : description.tabOrder)
         tabOrder.push_back(control<Control>(stop));

@@ -6,6 +6,7 @@
 #include "platform/Exception.h"
 #include "platform/FormClass.h"
 #include "platform/FormDescription.h"
+#include "platform/NativePtr.h"
 #include "platform/Object.h"
 
 #include <memory>
@@ -16,6 +17,7 @@ namespace platform {
 
 class Control;
 struct NativeWindow;
+void destroyNative(NativeWindow* native);
 
 // A window whose controls come from its stored layout (StoredLayout.h). It owns its controls
 // and timers; once they are made, layoutLoaded() lets a form class pick its own by name.
@@ -69,13 +71,12 @@ private:
     // The toolkit's part: the window, at its place with its caption, and the tab order.
     void createWindow(const FormDescription& description);
     void setTabOrder(const std::vector<Control*>& order);
-    void destroyWindow();
     std::unique_ptr<Object> createObject(const ControlDescription& description);
     void bindEvents(const FormDescription& description);
 
     const MethodTable& m_methods;
     std::string m_name;
-    std::unique_ptr<NativeWindow> m_native;
+    NativePtr<NativeWindow> m_native;
     std::vector<std::unique_ptr<Object>> m_objects;
 };
 

@@ -39,6 +39,7 @@ public:
     Label(Form& form, const ControlDescription& description);
 
     std::string text() const;
+    void setBuddy(Control& buddy);
 };
 
 } // namespace platform

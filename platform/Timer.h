@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/FormDescription.h"
+#include "platform/NativePtr.h"
 #include "platform/Object.h"
 
 #include <memory>
@@ -10,6 +11,7 @@
 namespace platform {
 
 struct NativeTimer;
+void destroyNative(NativeTimer* native);
 
 // A timer with an interval and an on/off switch. Its ticks (OnTimer) come from the event
 // loop, including the loops of modal boxes, for as long as it is on.
@@ -41,7 +43,7 @@ private:
     int m_interval = 1000;
     bool m_active = false;
     bool m_running = false; // a system timer ticks for it
-    std::unique_ptr<NativeTimer> m_native;
+    NativePtr<NativeTimer> m_native;
 };
 
 } // namespace platform

@@ -2,16 +2,16 @@
 
 #pragma once
 
-#include <QString>
 #include <cstdint>
+#include <string>
 
-// What the picture shows, in Slovak like the rest of the window, for screen readers.
+// What the picture shows, in Slovak like the rest of the window, for screen readers. UTF-8.
 namespace unit1 {
 
-QString nothingDrawnDescription();
+std::string nothingDrawnDescription();
 // The bus as "Autobus" draws it for these counts (windows already at most 6): no windows for
 // a count below 1, and faces in the first windows only.
-QString busDescription(std::int32_t windows, std::int32_t faces);
-QString whitePictureDescription(bool wheelsTurn);
+std::string busDescription(std::int32_t windows, std::int32_t faces);
+std::string whitePictureDescription(bool wheelsTurn);
 
 } // namespace unit1

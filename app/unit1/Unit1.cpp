@@ -24,28 +24,42 @@ using unit1::T;
 using unit1::X;
 using unit1::Y;
 
+const MethodTable TForm1::methodTable { "TForm1",
+    {
+        published("KolesaTimerTimer", &TForm1::KolesaTimerTimer),
+        published("smajlik", &TForm1::smajlik),
+        published("okno", &TForm1::okno),
+        published("Button1Click", &TForm1::Button1Click),
+        published("Button2Click", &TForm1::Button2Click),
+    } };
+
+TForm1::TForm1()
+    : Form(methodTable)
+{
+}
+
 void TForm1::layoutLoaded()
 {
-    Button1 = control<QPushButton>("Button1");
-    Button2 = control<QPushButton>("Button2");
-    Edit1 = control<QLineEdit>("Edit1");
-    Edit2 = control<QLineEdit>("Edit2");
+    Button1 = control<Button>("Button1");
+    Button2 = control<Button>("Button2");
+    Edit1 = control<Edit>("Edit1");
+    Edit2 = control<Edit>("Edit2");
     Image1 = control<Image>("Image1");
-    Label1 = control<QLabel>("Label1");
-    Label2 = control<QLabel>("Label2");
+    Label1 = control<Label>("Label1");
+    Label2 = control<Label>("Label2");
     KolesaTimer = control<Timer>("KolesaTimer");
     Image1->setAccessibleDescription(unit1::nothingDrawnDescription());
 }
 
 picture::Rect TForm1::clientRect() const
 {
-    return { 0, 0, width(), height() };
+    return { 0, 0, clientWidth(), clientHeight() };
 }
 
 // One step of the turning wheels: both discs drawn anew, with one spoke across each, upright
 // on the rear wheel and level on the front one at even ticks, the other way at odd ones.
 // It leaves the pen black at width 2 and the brush gray for whatever draws next.
-void TForm1::KolesaTimerTimer(QObject* /*Sender*/)
+void TForm1::KolesaTimerTimer(Object* /*Sender*/)
 {
     const std::int32_t M1 = 200;
     const std::int32_t M2 = 510;
@@ -77,7 +91,7 @@ void TForm1::KolesaTimerTimer(QObject* /*Sender*/)
 // A smiling face whose head fills the 60 x 60 box at (x, y), with a green hat reaching 10
 // pixels left of it and 5 above. Head, eyes, nose, pupils and mouth take the pen width the
 // face finds; the hat is drawn at width 2, and the face leaves the pen green at width 1.
-void TForm1::smajlik(int x, int y)
+void TForm1::smajlik(std::int32_t x, std::int32_t y)
 {
     picture::Canvas& canvas = Image1->canvas();
     canvas.setBrushColor(clWhite);
@@ -109,7 +123,7 @@ void TForm1::smajlik(int x, int y)
 }
 
 // A 70 x 70 bus window at (a, b), outlined with the pen width it finds.
-void TForm1::okno(int a, int b)
+void TForm1::okno(std::int32_t a, std::int32_t b)
 {
     picture::Canvas& canvas = Image1->canvas();
     canvas.setPenColor(clAqua);
@@ -120,7 +134,7 @@ void TForm1::okno(int a, int b)
 // "Autobus": the sky, the bus with its bumper and headlight, and then as many windows (six at
 // most) and faces as the two boxes say. The wheel timer is switched on before the texts are
 // read, so a text that is not a number leaves the bus body and the turning wheels.
-void TForm1::Button1Click(QObject* /*Sender*/)
+void TForm1::Button1Click(Object* /*Sender*/)
 {
     picture::Canvas& canvas = Image1->canvas();
     canvas.setBrushColor(clAqua);
@@ -147,8 +161,8 @@ void TForm1::Button1Click(QObject* /*Sender*/)
     const std::int32_t OKNOMEDZERA = 15;
     const std::int32_t SIRKAOKNA = 70;
 
-    std::int32_t POCETOKIEN = textToInt(Edit1->text().toStdString());
-    std::int32_t POCETTVARICIEK = textToInt(Edit2->text().toStdString());
+    std::int32_t POCETOKIEN = textToInt(Edit1->text());
+    std::int32_t POCETTVARICIEK = textToInt(Edit2->text());
     if (POCETOKIEN > 6)
         POCETOKIEN = 6;
     Image1->setAccessibleDescription(unit1::busDescription(POCETOKIEN, POCETTVARICIEK));
@@ -164,7 +178,7 @@ void TForm1::Button1Click(QObject* /*Sender*/)
 }
 
 // "Zmaž": the picture painted white as far as the window's client area reaches.
-void TForm1::Button2Click(QObject* /*Sender*/)
+void TForm1::Button2Click(Object* /*Sender*/)
 {
     picture::Canvas& canvas = Image1->canvas();
     canvas.setBrushColor(clWhite);

@@ -5,38 +5,39 @@
 #include "app/picture/Geometry.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
+#include "platform/StandardControls.h"
 #include "platform/Timer.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <cstdint>
 
 // The program's one window: the bus picture and the controls that paint it. Its controls
 // and the bindings of its handlers come from its stored layout, Unit1.ui.
 class TForm1 : public platform::Form {
-    Q_OBJECT
-
 public:
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
+    TForm1();
+
+    platform::Button* Button1 = nullptr;
+    platform::Button* Button2 = nullptr;
+    platform::Edit* Edit1 = nullptr;
+    platform::Edit* Edit2 = nullptr;
     platform::Image* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
+    platform::Label* Label1 = nullptr;
+    platform::Label* Label2 = nullptr;
     platform::Timer* KolesaTimer = nullptr;
 
-    Q_INVOKABLE void KolesaTimerTimer(QObject* Sender);
-    Q_INVOKABLE void smajlik(int x, int y);
-    Q_INVOKABLE void okno(int a, int b);
-    Q_INVOKABLE void Button1Click(QObject* Sender);
-    Q_INVOKABLE void Button2Click(QObject* Sender);
+    void KolesaTimerTimer(platform::Object* Sender);
+    void smajlik(std::int32_t x, std::int32_t y);
+    void okno(std::int32_t a, std::int32_t b);
+    void Button1Click(platform::Object* Sender);
+    void Button2Click(platform::Object* Sender);
 
     void layoutLoaded() override;
 
     // The window's client area, (0, 0, client width, client height), laid on the picture.
     picture::Rect clientRect() const;
+
+    // The class's table of methods by name, through which the stored layout binds its events.
+    static const platform::MethodTable methodTable;
 };
 
 extern TForm1* Form1;

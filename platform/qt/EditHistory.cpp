@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/EditHistory.h"
+#include "platform/qt/EditHistory.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>

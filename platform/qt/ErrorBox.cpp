@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/ErrorBox.h"
+#include "platform/qt/ErrorBox.h"
 
-#include "platform/WrappingText.h"
+#include "platform/qt/WrappingText.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -15,16 +15,6 @@
 #include <algorithm>
 
 namespace platform {
-
-QString errorReportText(const QString& message)
-{
-    QString text = message;
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('.')))
-        text += QLatin1Char('.');
-    return QStringLiteral(
-        "%1%2Press OK to ignore and risk data corruption.%3Press Cancel to kill the program.")
-        .arg(text, QStringLiteral("\n\n"), QStringLiteral("\n"));
-}
 
 namespace {
 

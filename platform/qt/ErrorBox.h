@@ -2,18 +2,14 @@
 
 #pragma once
 
+#include "platform/ErrorReport.h"
+
 #include <QString>
 #include <memory>
 
 class QMessageBox;
 
 namespace platform {
-
-// The text of the default error report's box: the message, a full stop unless it is empty or
-// has one, an empty line and the two choices.
-QString errorReportText(const QString& message);
-
-enum class ErrorAnswer { Ignore, Kill };
 
 // The error report's box: modal, with an error icon, OK (the default) and Cancel. Its loop
 // keeps the other windows repainting and the timers ticking.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/IconName.h"
+#include "platform/qt/IconName.h"
 
 #include <QGuiApplication>
 #include <QtGui/qtguiglobal.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/WrappingText.h"
+#include "platform/qt/WrappingText.h"
 
 #include <QScrollBar>
 #include <QTextDocument>

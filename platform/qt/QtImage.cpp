@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+
+// The image control on Qt: a widget that shows the picture's bitmap as it is.
+
+#include "platform/Image.h"
+#include "platform/qt/QtNative.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+
+class ImageWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    void setImage(Image& image) { m_image = &image; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const picture::Bitmap* bitmap = m_image ? m_image->picture() : nullptr;
+        if (!bitmap)
+            return;
+        // Qt paints the whole dirty region at once.
+        m_image->repainted();
+        // The bitmap's words are Qt's RGB32 pixels: shown as they are, without a copy or a
+        // conversion, and only the parts to repaint.
+        const QImage view(reinterpret_cast<const uchar*>(bitmap->words()), bitmap->width(), bitmap->height(),
+            bitmap->bytesPerLine(), QImage::Format_RGB32);
+        QPainter painter(this);
+        for (const QRect& dirty : event->region())
+            painter.drawImage(dirty.topLeft(), view, dirty & view.rect());
+    }
+
+private:
+    Image* m_image = nullptr;
+};
+
+} // namespace
+
+Image::Image(Form& form, const ControlDescription& description)
+    : Control(description, placed(new ImageWidget(&windowOf(form)), description))
+{
+    static_cast<ImageWidget&>(widgetOf(*this)).setImage(*this);
+}
+
+void Image::pictureCreated()
+{
+    // From now on the picture covers the control: nothing beneath needs painting first.
+    QWidget& widget = widgetOf(*this);
+    widget.setAttribute(Qt::WA_OpaquePaintEvent);
+    widget.update();
+}
+
+void Image::invalidate(const picture::Rect& box)
+{
+    widgetOf(*this).update(box.left, box.top, static_cast<int>(box.width()), static_cast<int>(box.height()));
+}
+
+} // namespace platform

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "platform/Application.h"
+#include "platform/Control.h"
+#include "platform/Form.h"
+#include "platform/qt/ErrorBox.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+// What the neutral platform classes hold of Qt, for the Qt toolkit's files and Qt's own tests.
+namespace platform {
+
+struct NativeControl {
+    QPointer<QWidget> widget; // a child of the form's window, which may delete it first
+};
+
+struct NativeWindow {
+    std::unique_ptr<QWidget> window;
+};
+
+struct Application::Native {
+    int& argc;
+    char** argv;
+    QtMessageHandler previousHandler = nullptr;
+    std::unique_ptr<QApplication> gui;
+    // Released before the GUI:
+    std::unique_ptr<ErrorBox> errorBox;
+};
+
+// The widget as a control of its form's window: its name, its place, the layout's accessible
+// texts.
+NativePtr<NativeControl> placed(QWidget* widget, const ControlDescription& description);
+
+inline QWidget& widgetOf(const Control& control)
+{
+    return *control.native().widget;
+}
+
+inline QWidget& windowOf(const Form& form)
+{
+    return *form.native().window;
+}
+
+inline QString toQString(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+} // namespace platform
