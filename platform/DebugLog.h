@@ -35,6 +35,9 @@ public:
     void write(std::string_view record);
 
 private:
+    // The operating system's part: the whole text in one write, as far as the file takes it.
+    void writeWhole(std::string_view text);
+
     int m_fd = -1;
 };
 
