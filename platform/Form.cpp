@@ -15,11 +15,12 @@ Form::Form(const MethodTable& methods)
 {
 }
 
-// The controls go before the window that holds them.
+// The window goes first and takes its controls' windows with it, as the toolkits do it; the
+// controls then find theirs gone.
 Form::~Form()
 {
-    m_objects.clear();
     m_native.reset();
+    m_objects.clear();
 }
 
 void Form::build(const FormDescription& description)

@@ -18,7 +18,7 @@
 namespace platform {
 
 struct NativeControl {
-    QPointer<QWidget> widget; // a child of the form's window, which may delete it first
+    QPointer<QWidget> widget; // a child of the form's window, which deletes it
 };
 
 struct NativeWindow {
