@@ -40,9 +40,7 @@ public:
     // Creates a form from its stored layout; the first one created is the main window.
     template<class FormClass> void createForm(FormClass*& reference)
     {
-        auto form = std::make_unique<FormClass>();
-        loadStoredLayout(*form, m_formsNeedStoredLayout);
-        form->layoutLoaded();
+        auto form = formFromStoredLayout<FormClass>(m_formsNeedStoredLayout);
         reference = form.get();
         adopt(std::move(form));
     }

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -23,5 +24,14 @@ public:
 // A fault in the layout throws; so does a missing layout when layoutRequired is set, else the
 // form stays without a window.
 void loadStoredLayout(Form& form, bool layoutRequired);
+
+// A new form of the class from its stored layout, with its controls picked up by name.
+template<class FormClass> std::unique_ptr<FormClass> formFromStoredLayout(bool layoutRequired)
+{
+    auto form = std::make_unique<FormClass>();
+    loadStoredLayout(*form, layoutRequired);
+    form->layoutLoaded();
+    return form;
+}
 
 } // namespace platform

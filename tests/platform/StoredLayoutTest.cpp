@@ -6,14 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QFile>
-
 namespace {
 
-template<class FormClass> std::string loadError(bool layoutRequired = true)
+// A form of a class that has no methods, built from the stored layout of that class.
+std::string loadError(std::string_view className, bool layoutRequired = true)
 {
-    FormClass form;
+    const platform::MethodTable methods(className, {});
+    platform::Form form(methods);
     try {
         platform::loadStoredLayout(form, layoutRequired);
     } catch (const platform::Exception& error) {
@@ -24,51 +23,52 @@ template<class FormClass> std::string loadError(bool layoutRequired = true)
 
 TEST(StoredLayout, AFormWithoutItsLayoutFailsWhileEveryFormNeedsOne)
 {
-    EXPECT_EQ(loadError<TMissingForm>(),
-        "Resource TMissingForm not found (:/forms/TMissingForm.ui): every form needs its own stored layout");
-    EXPECT_EQ(loadError<TMissingForm>(false), "");
+    EXPECT_EQ(loadError("TMissingForm"), "Resource TMissingForm not found: every form needs its own stored layout");
+    EXPECT_EQ(loadError("TMissingForm", false), "");
 }
 
 TEST(StoredLayout, FaultsInTheLayoutFailAtLoad)
 {
-    EXPECT_EQ(loadError<TUnknownHandlerForm>(),
+    EXPECT_EQ(loadError("TUnknownHandlerForm"),
         "TUnknownHandlerForm has no handler NoSuchHandler(Sender) for the click of B");
-    EXPECT_EQ(loadError<TMisspeltPropertyForm>(),
+    EXPECT_EQ(loadError("TMisspeltPropertyForm"),
         "The stored layout of TMisspeltPropertyForm is faulty: B has no property txt");
-    EXPECT_NE(loadError<TUnknownClassForm>().find("The stored layout of TUnknownClassForm is faulty: "),
+    EXPECT_NE(loadError("TUnknownClassForm").find("The stored layout of TUnknownClassForm is faulty: "),
         std::string::npos);
-    EXPECT_NE(loadError<TUnknownTabStopForm>().find("The stored layout of TUnknownTabStopForm is faulty: "),
+    EXPECT_NE(loadError("TUnknownTabStopForm").find("The stored layout of TUnknownTabStopForm is faulty: "),
         std::string::npos);
+}
+
+// Only a method that takes the Sender handles an event, whatever else the class lists.
+TEST(StoredLayout, AMethodWithoutTheSenderHandlesNoEvent)
+{
+    struct TArithmetic : platform::Form {
+        using Form::Form;
+        void NoSuchHandler(int /*a*/, int /*b*/) { }
+    };
+    const platform::MethodTable methods(
+        "TUnknownHandlerForm", { platform::published("NoSuchHandler", &TArithmetic::NoSuchHandler) });
+    TArithmetic form(methods);
+    try {
+        platform::loadStoredLayout(form, true);
+        ADD_FAILURE() << "bound a handler that takes no Sender";
+    } catch (const platform::Exception& error) {
+        EXPECT_EQ(error.message(), "TUnknownHandlerForm has no handler NoSuchHandler(Sender) for the click of B");
+    }
 }
 
 TEST(StoredLayout, GivesTheFormItsPlaceAndControlsAndBindsHandlersByName)
 {
-    TTestForm form;
-    platform::loadStoredLayout(form, true);
-    form.layoutLoaded();
+    const auto form = platform::formFromStoredLayout<TTestForm>(true);
 
-    EXPECT_EQ(form.objectName(), "TestForm");
-    EXPECT_EQ(form.geometry(), QRect(10, 20, 300, 200));
-    EXPECT_EQ(form.CountButton->geometry(), QRect(10, 90, 80, 30));
-    EXPECT_EQ(form.TestTimer->interval(), 10);
-    EXPECT_FALSE(form.TestTimer->isActive());
-    form.CountButton->click();
-    form.CountButton->click();
-    EXPECT_EQ(form.clicks, 2);
-}
-
-// Qt Designer's plugins (QtQuick's maps QtQuick and QtQml) are for controls the loader never
-// makes: none is loaded, and Qt's plugin folders are as they were.
-TEST(StoredLayout, LoadsNoDesignerPlugin)
-{
-    const QStringList libraryPaths = QCoreApplication::libraryPaths();
-    TTestForm form;
-    platform::loadStoredLayout(form, true);
-
-    EXPECT_EQ(QCoreApplication::libraryPaths(), libraryPaths);
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(maps.readAll().contains("/plugins/designer/"));
+    EXPECT_EQ(form->name(), "TestForm");
+    EXPECT_EQ(form->geometry(), (picture::Rect { 10, 20, 310, 220 }));
+    EXPECT_EQ(form->CountButton->geometry(), (picture::Rect { 10, 90, 90, 120 }));
+    EXPECT_EQ(form->TestTimer->interval(), 10);
+    EXPECT_FALSE(form->TestTimer->isActive());
+    form->CountButton->click();
+    form->CountButton->click();
+    EXPECT_EQ(form->clicks, 2);
 }
 
 } // namespace

@@ -3,18 +3,17 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/StandardControls.h"
 #include "platform/Timer.h"
-
-#include <QPushButton>
 
 // A form whose handlers fail on purpose, to exercise the error boundary.
 class TTestForm : public platform::Form {
-    Q_OBJECT
-
 public:
-    QPushButton* FailButton = nullptr;
-    QPushButton* CountButton = nullptr;
-    QPushButton* StdFailButton = nullptr;
+    TTestForm();
+
+    platform::Button* FailButton = nullptr;
+    platform::Button* CountButton = nullptr;
+    platform::Button* StdFailButton = nullptr;
     platform::Timer* TestTimer = nullptr;
 
     int clicks = 0;
@@ -22,31 +21,16 @@ public:
 
     void layoutLoaded() override
     {
-        FailButton = control<QPushButton>("FailButton");
-        CountButton = control<QPushButton>("CountButton");
-        StdFailButton = control<QPushButton>("StdFailButton");
+        FailButton = control<platform::Button>("FailButton");
+        CountButton = control<platform::Button>("CountButton");
+        StdFailButton = control<platform::Button>("StdFailButton");
         TestTimer = control<platform::Timer>("TestTimer");
     }
 
-    Q_INVOKABLE void FailButtonClick(QObject* Sender);
-    Q_INVOKABLE void StdFailButtonClick(QObject* Sender);
-    Q_INVOKABLE void CountButtonClick(QObject* Sender);
-    Q_INVOKABLE void TestTimerTimer(QObject* Sender);
-};
+    void FailButtonClick(platform::Object* Sender);
+    void StdFailButtonClick(platform::Object* Sender);
+    void CountButtonClick(platform::Object* Sender);
+    void TestTimerTimer(platform::Object* Sender);
 
-// Forms whose stored layouts are faulty, each in one way, and one without a layout.
-class TMissingForm : public platform::Form {
-    Q_OBJECT
-};
-class TUnknownHandlerForm : public platform::Form {
-    Q_OBJECT
-};
-class TMisspeltPropertyForm : public platform::Form {
-    Q_OBJECT
-};
-class TUnknownClassForm : public platform::Form {
-    Q_OBJECT
-};
-class TUnknownTabStopForm : public platform::Form {
-    Q_OBJECT
+    static const platform::MethodTable methodTable;
 };

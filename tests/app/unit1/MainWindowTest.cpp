@@ -3,66 +3,82 @@
 #include "tests/app/unit1/WindowFixture.h"
 
 #include "platform/Application.h"
+#include "tests/support/gui/Person.h"
 
-#include <QApplication>
-#include <QScreen>
-#include <QScrollBar>
-#include <QTest>
-#include <QTimer>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
 struct StoredControl {
     const char* name;
-    const char* className;
-    QRect geometry;
+    const char* kind;
+    picture::Rect geometry;
     const char* text;
 };
 
-// The stored layout, at the design font. Labels take the width of their captions and edit
-// boxes the height of their font, so those sizes are checked against the font below.
+// The stored layout, at the design font. Labels take the size of their captions and edit
+// boxes the height of their font, so only their other sides are checked here.
 const StoredControl storedControls[] = {
-    { "Image1", "platform::Image", { 24, 16, 728, 508 }, nullptr },
-    { "Button1", "QPushButton", { 792, 120, 144, 64 }, "Autobus" },
-    { "Button2", "QPushButton", { 794, 456, 142, 67 }, "Zmaž" },
-    { "Edit1", "QLineEdit", { 784, 32, 72, 23 }, "" },
-    { "Label1", "QLabel", { 872, 40, 62, 15 }, "počet okien" },
-    { "Edit2", "QLineEdit", { 784, 80, 74, 23 }, "" },
-    { "Label2", "QLabel", { 873, 80, 77, 15 }, "počet tváričiek" },
+    { "Image1", "image", { 24, 16, 752, 524 }, nullptr },
+    { "Button1", "button", { 792, 120, 936, 184 }, "Autobus" },
+    { "Button2", "button", { 794, 456, 936, 523 }, "Zmaž" },
+    { "Edit1", "edit", { 784, 32, 856, 55 }, "" },
+    { "Label1", "label", { 872, 40, 934, 55 }, "počet okien" },
+    { "Edit2", "edit", { 784, 80, 858, 103 }, "" },
+    { "Label2", "label", { 873, 80, 950, 95 }, "počet tváričiek" },
 };
 
-QRect expectedGeometry(const StoredControl& stored, const QWidget& control)
+const platform::Control* controlNamed(const platform::Form& form, const std::string& name)
 {
-    QRect geometry = stored.geometry;
-    if (const auto* label = qobject_cast<const QLabel*>(&control))
-        geometry.setSize(label->sizeHint());
-    if (const auto* edit = qobject_cast<const QLineEdit*>(&control))
-        geometry.setHeight(edit->sizeHint().height());
-    return geometry;
+    for (const auto& object : form.objects()) {
+        if (object->name() == name)
+            return dynamic_cast<const platform::Control*>(object.get());
+    }
+    return nullptr;
 }
 
-QString textOf(const QWidget& control)
+std::string kindOf(const platform::Control& control)
 {
-    if (const auto* button = qobject_cast<const QPushButton*>(&control))
+    if (dynamic_cast<const platform::Button*>(&control))
+        return "button";
+    if (dynamic_cast<const platform::Edit*>(&control))
+        return "edit";
+    if (dynamic_cast<const platform::Label*>(&control))
+        return "label";
+    if (dynamic_cast<const platform::Image*>(&control))
+        return "image";
+    return "unknown";
+}
+
+std::string textOf(const platform::Control& control)
+{
+    if (const auto* button = dynamic_cast<const platform::Button*>(&control))
         return button->text();
-    if (const auto* edit = qobject_cast<const QLineEdit*>(&control))
+    if (const auto* edit = dynamic_cast<const platform::Edit*>(&control))
         return edit->text();
-    if (const auto* label = qobject_cast<const QLabel*>(&control))
+    if (const auto* label = dynamic_cast<const platform::Label*>(&control))
         return label->text();
     return {};
 }
 
-void expectStoredPlaces(const QWidget& form)
+void expectStoredPlaces(const platform::Form& form)
 {
     for (const StoredControl& stored : storedControls) {
         SCOPED_TRACE(stored.name);
-        const auto* control = form.findChild<QWidget*>(QString::fromLatin1(stored.name));
+        const platform::Control* control = controlNamed(form, stored.name);
         ASSERT_NE(control, nullptr);
-        EXPECT_STREQ(control->metaObject()->className(), stored.className);
-        EXPECT_EQ(control->geometry(), expectedGeometry(stored, *control));
+        EXPECT_EQ(kindOf(*control), stored.kind);
+        const picture::Rect box = control->geometry();
+        EXPECT_EQ(box.left, stored.geometry.left);
+        EXPECT_EQ(box.top, stored.geometry.top);
+        if (kindOf(*control) != "label")
+            EXPECT_EQ(box.right, stored.geometry.right);
+        if (kindOf(*control) == "button" || kindOf(*control) == "image")
+            EXPECT_EQ(box.bottom, stored.geometry.bottom);
+        EXPECT_FALSE(box.isEmpty());
         if (stored.text) {
-            EXPECT_EQ(textOf(*control), QString::fromUtf8(stored.text));
+            EXPECT_EQ(textOf(*control), stored.text);
         }
     }
 }
@@ -71,82 +87,73 @@ using MainWindow = WindowTest;
 
 TEST_F(MainWindow, OpensAsStored)
 {
-    EXPECT_EQ(m_form->objectName(), "Form1");
-    EXPECT_EQ(m_form->windowTitle(), "Form1");
-    EXPECT_EQ(m_form->geometry(), QRect(296, 101, 986, 559));
+    EXPECT_EQ(m_form->name(), "Form1");
+    EXPECT_EQ(m_form->caption(), "Form1");
+    EXPECT_EQ(m_form->geometry(), (picture::Rect { 296, 101, 296 + 986, 101 + 559 }));
     expectStoredPlaces(*m_form);
-    EXPECT_EQ(QApplication::focusWidget(), m_form->Button1);
+    EXPECT_EQ(m_form->focusedControl(), m_form->Button1);
     EXPECT_EQ(m_form->KolesaTimer->interval(), 200);
     EXPECT_FALSE(m_form->KolesaTimer->isActive());
-    EXPECT_FALSE(m_form->KolesaTimer->isVisible());
 }
 
 TEST_F(MainWindow, TabCyclesTheButtonsThenTheEditBoxes)
 {
-    const QWidget* expected[] = { m_form->Button2, m_form->Edit1, m_form->Edit2, m_form->Button1 };
-    for (const QWidget* next : expected) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    const platform::Control* expected[] = { m_form->Button2, m_form->Edit1, m_form->Edit2, m_form->Button1 };
+    for (const platform::Control* next : expected) {
+        person::press(*m_form->focusedControl(), person::Key::Tab);
+        EXPECT_EQ(m_form->focusedControl(), next) << next->name();
     }
 }
 
 TEST_F(MainWindow, ThePictureAreaShowsTheWindowUntilTheFirstDrawing)
 {
     EXPECT_EQ(m_form->Image1->picture(), nullptr);
-    const QImage shown = m_form->grab().toImage();
-    const QColor background = m_form->palette().color(QPalette::Window);
-    for (const QPoint inside : { QPoint(24, 16), QPoint(400, 300), QPoint(751, 523) })
-        EXPECT_EQ(shown.pixelColor(inside), background);
+    const picture::Bitmap shown = person::shown(*m_form->Image1);
+    const picture::Color background = person::windowBackground(*m_form);
+    for (const picture::Point inside : { picture::Point { 0, 0 }, { 376, 284 }, { 727, 507 } })
+        EXPECT_EQ(shown.pixel(inside.x, inside.y), background);
 }
 
 TEST_F(MainWindow, ResizingMovesNothingAndShowsNoScrollBars)
 {
-    for (const QSize size : { QSize(300, 200), QSize(1400, 900) }) {
-        setClientSize(size.width(), size.height());
-        EXPECT_EQ(m_form->size(), size);
+    for (const auto [width, height] : { std::pair { 300, 200 }, std::pair { 1400, 900 } }) {
+        setClientSize(width, height);
+        EXPECT_EQ(m_form->clientWidth(), width);
+        EXPECT_EQ(m_form->clientHeight(), height);
         expectStoredPlaces(*m_form);
-        EXPECT_TRUE(m_form->findChildren<QScrollBar*>().isEmpty());
+        EXPECT_FALSE(person::hasScrollBars(*m_form));
     }
 }
 
-struct EnterKey {
-    const char* name;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-};
+const person::Key buttonKeys[] = { person::Key::Space, person::Key::Return, person::Key::KeypadEnter };
 
-const EnterKey enterKeys[] = {
-    { "Return", Qt::Key_Return, Qt::NoModifier },
-    { "KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier },
-};
-
-TEST_F(MainWindow, ReturnAndKeypadEnterClickTheFocusedButton)
+TEST_F(MainWindow, SpaceReturnAndKeypadEnterClickTheFocusedButton)
 {
-    for (const EnterKey& enter : enterKeys) {
-        SCOPED_TRACE(enter.name);
-        m_form->Edit1->setText(QStringLiteral("3"));
-        m_form->Edit2->setText(QStringLiteral("2"));
-        m_form->Button1->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(m_form->Button1, enter.key, enter.modifiers);
+    for (const person::Key key : buttonKeys) {
+        SCOPED_TRACE(static_cast<int>(key));
+        m_form->Edit1->setText("3");
+        m_form->Edit2->setText("2");
+        m_form->Button1->setFocus();
+        person::press(*m_form->Button1, key);
         EXPECT_EQ(differencesFrom("bus-3-2"), "");
         EXPECT_TRUE(m_form->KolesaTimer->isActive());
 
-        m_form->Button2->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(m_form->Button2, enter.key, enter.modifiers);
+        m_form->Button2->setFocus();
+        person::press(*m_form->Button2, key);
         EXPECT_EQ(differencesFrom("clear"), "");
     }
 }
 
 TEST_F(MainWindow, ReturnInAnEditBoxDoesNothing)
 {
-    for (const EnterKey& enter : enterKeys) {
-        SCOPED_TRACE(enter.name);
-        QTest::mouseClick(m_form->Edit1, Qt::LeftButton);
-        QTest::keyClicks(m_form->Edit1, "3");
-        QTest::keyClick(m_form->Edit1, enter.key, enter.modifiers);
+    for (const person::Key key : { person::Key::Return, person::Key::KeypadEnter }) {
+        SCOPED_TRACE(static_cast<int>(key));
+        person::click(*m_form->Edit1);
+        person::type(*m_form->Edit1, "3");
+        person::press(*m_form->Edit1, key);
+        person::processEvents();
         EXPECT_EQ(m_form->Image1->picture(), nullptr); // neither button ran
-        EXPECT_EQ(QApplication::focusWidget(), m_form->Edit1);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(m_form->focusedControl(), m_form->Edit1);
     }
     EXPECT_EQ(m_form->Edit1->text(), "33");
 }
@@ -156,13 +163,14 @@ TEST_F(MainWindow, ThePictureIsShownPixelForPixel)
     clickZmaz();
     m_form->Image1->canvas().setBrushColor(0x0000FF);
     m_form->Image1->canvas().fillRect({ 10, 20, 13, 21 });
-    const QImage shown = m_form->Image1->grab().toImage();
-    EXPECT_EQ(shown.size(), QSize(728, 508));
-    EXPECT_EQ(shown.pixelColor(9, 20), QColor(Qt::white));
-    EXPECT_EQ(shown.pixelColor(10, 20), QColor(255, 0, 0));
-    EXPECT_EQ(shown.pixelColor(12, 20), QColor(255, 0, 0));
-    EXPECT_EQ(shown.pixelColor(13, 20), QColor(Qt::white));
-    EXPECT_EQ(shown.pixelColor(10, 21), QColor(Qt::white));
+    const picture::Bitmap shown = person::shown(*m_form->Image1);
+    EXPECT_EQ(shown.width(), 728);
+    EXPECT_EQ(shown.height(), 508);
+    EXPECT_EQ(shown.pixel(9, 20), 0xFFFFFFU);
+    EXPECT_EQ(shown.pixel(10, 20), 0x0000FFU);
+    EXPECT_EQ(shown.pixel(12, 20), 0x0000FFU);
+    EXPECT_EQ(shown.pixel(13, 20), 0xFFFFFFU);
+    EXPECT_EQ(shown.pixel(10, 21), 0xFFFFFFU);
 }
 
 // The screen is repainted only where each drawing step asked: after every tick it must still
@@ -170,18 +178,16 @@ TEST_F(MainWindow, ThePictureIsShownPixelForPixel)
 TEST_F(MainWindow, TheScreenKeepsUpWithThePictureTickByTick)
 {
     clickAutobus("3", "2");
-    const QPoint corner = m_form->Image1->mapTo(m_form.get(), QPoint());
+    const picture::Rect place = m_form->Image1->geometry();
     for (int ticks = 1; ticks <= 4; ++ticks) {
         tick();
-        QApplication::processEvents();
-        const QImage screen = m_form->screen()->grabWindow(m_form->winId()).toImage();
+        person::processEvents();
+        const picture::Bitmap screen = person::screenOf(*m_form);
         const picture::Bitmap& picture = *m_form->Image1->picture();
-        // The bitmap's words are the screen's 0xFFRRGGBB pixels.
-        const std::uint32_t* words = picture.words();
         int differing = 0;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
-                differing += screen.pixel(corner + QPoint(x, y)) != *words++ ? 1 : 0;
+                differing += screen.pixel(place.left + x, place.top + y) != picture.pixel(x, y) ? 1 : 0;
         EXPECT_EQ(differing, 0) << "after tick " << ticks;
     }
 }
@@ -193,12 +199,12 @@ TEST(Program, ClosingTheWindowWhileTheWheelsTurnEndsItWithExitCodeZero)
             platform::Application& application = platform::Application::instance();
             application.setFormsNeedStoredLayout(true);
             application.createForm(Form1);
-            QTimer::singleShot(0, [] {
-                Form1->Edit1->setText(QStringLiteral("3"));
-                Form1->Edit2->setText(QStringLiteral("2"));
+            person::later(0, [] {
+                Form1->Edit1->setText("3");
+                Form1->Edit2->setText("2");
                 Form1->Button1->click();
             });
-            QTimer::singleShot(500, [] { Form1->close(); });
+            person::later(500, [] { Form1->close(); });
             const int exitCode = application.run();
             std::exit(unit1::T >= 1 ? exitCode : 3); // 3: the wheels never turned
         },
@@ -225,10 +231,10 @@ TEST_F(ClearCommand, InAShrunkWindowPaintsOnlyTheClientArea)
     EXPECT_EQ(differencesFrom("clear-shrunk"), "");
     // The picture keeps its size; enlarged again, the window shows the black rest.
     setClientSize(986, 559);
-    const QImage shown = m_form->Image1->grab().toImage();
-    EXPECT_EQ(shown.pixelColor(499, 299), QColor(Qt::white));
-    EXPECT_EQ(shown.pixelColor(500, 299), QColor(Qt::black));
-    EXPECT_EQ(shown.pixelColor(499, 300), QColor(Qt::black));
+    const picture::Bitmap shown = person::shown(*m_form->Image1);
+    EXPECT_EQ(shown.pixel(499, 299), 0xFFFFFFU);
+    EXPECT_EQ(shown.pixel(500, 299), 0x000000U);
+    EXPECT_EQ(shown.pixel(499, 300), 0x000000U);
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 #include "tests/app/unit1/WindowFixture.h"
 #include "tests/support/gui/ErrorBoxAnswerer.h"
 
-#include <QApplication>
-#include <QTest>
+#include "tests/support/gui/Person.h"
+
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -61,10 +62,10 @@ protected:
     {
         if (const auto* autobus = std::get_if<Autobus>(&step)) {
             ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok);
-            clickAutobus(QString::fromUtf8(autobus->windows), QString::fromUtf8(autobus->faces));
+            clickAutobus(autobus->windows, autobus->faces);
             // The ticks of these pictures are the steps' own, not the clock's.
             m_form->KolesaTimer->setActive(false);
-            QCoreApplication::processEvents(); // a failed conversion's box opens and is answered here
+            person::processEvents(); // a failed conversion's box opens and is answered here
         } else if (std::holds_alternative<Tick>(step)) {
             tick();
         } else if (std::holds_alternative<Zmaz>(step)) {
@@ -121,6 +122,11 @@ TEST_F(BusCommand, SetsTheLayoutCursorResetsTheTicksAndStartsTheWheels)
     EXPECT_EQ(canvas.brushColor(), 0x008000U);
 }
 
+std::string firstLine(const std::string& text)
+{
+    return text.substr(0, text.find('\n'));
+}
+
 struct BadInput {
     const char* name;
     const char* windows;
@@ -140,20 +146,19 @@ TEST_P(BusCommandFails, AfterTheBodyWithTheWheelsOnAndShowsTheConversionError)
 {
     unit1::T = 7;
     ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok);
-    const QString windows = QString::fromUtf8(GetParam().windows);
-    const QString faces = QString::fromUtf8(GetParam().faces);
+    const std::string windows = GetParam().windows;
+    const std::string faces = GetParam().faces;
     if (GetParam().pasted) {
         m_form->Edit1->setText(windows);
         m_form->Edit2->setText(faces);
-        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        person::click(*m_form->Button1);
     } else {
         clickAutobus(windows, faces);
     }
     EXPECT_TRUE(m_form->KolesaTimer->isActive());
     m_form->KolesaTimer->setActive(false); // keeps the picture still
     ASSERT_TRUE(answerer.waitUntilAnswered());
-    EXPECT_EQ(
-        answerer.seen()->text.section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(GetParam().firstLine));
+    EXPECT_EQ(firstLine(answerer.seen()->text), GetParam().firstLine);
     EXPECT_EQ(differencesFrom("bus-empty-empty"), "");
     EXPECT_EQ(unit1::T, 0);
     EXPECT_EQ(unit1::X, 85);
@@ -179,7 +184,7 @@ TEST_F(BusCommand, WithoutATimerLeftShowsTheErrorAndNeverTriesAgain)
         ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok);
         clickAutobus("3", "2");
         ASSERT_TRUE(answerer.waitUntilAnswered());
-        EXPECT_EQ(answerer.seen()->text.section(QLatin1Char('\n'), 0, 0), "No timers available.");
+        EXPECT_EQ(firstLine(answerer.seen()->text), "No timers available.");
     }
     platform::Timer::setSystemOutOfTimersForTesting(false);
     EXPECT_EQ(differencesFrom("bus-empty-empty"), "");
@@ -187,10 +192,11 @@ TEST_F(BusCommand, WithoutATimerLeftShowsTheErrorAndNeverTriesAgain)
 
     // The timer counts as on: the next run draws the whole bus without trying again.
     clickAutobus("3", "2");
-    QTest::qWait(50);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ErrorBoxAnswerer noBox(ErrorBoxAnswerer::Reply::Ok);
+    person::wait(50);
+    EXPECT_FALSE(noBox.seen()) << "an error box opened";
     EXPECT_EQ(differencesFrom("bus-3-2"), "");
-    QTest::qWait(450);
+    person::wait(450);
     EXPECT_EQ(unit1::T, 0) << "a timer that never started ticked";
 }
 

@@ -7,20 +7,9 @@
 #include "tools/replay/Player.h"
 #include "tools/replay/Script.h"
 
-#include <QTest>
+#include "tests/support/gui/Person.h"
 
 namespace {
-
-// Key by key, letters beyond ASCII as a keyboard layout would send them.
-void type(QLineEdit& edit, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(&edit, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 // The steps of the script that made the reference picture, each with the box our canvas reports
 // for it, so that a difference can name the drawing step it lies in.
@@ -37,13 +26,9 @@ std::vector<replay::DrawnStep> referenceSteps(const char* name)
 
 void WindowTest::SetUp()
 {
-    m_form = std::make_unique<TForm1>();
-    platform::loadStoredLayout(*m_form, true);
-    m_form->layoutLoaded();
+    m_form = platform::formFromStoredLayout<TForm1>(true);
     Form1 = m_form.get();
-    m_form->show();
-    m_form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    ASSERT_TRUE(person::showActive(*m_form));
 }
 
 void WindowTest::TearDown()
@@ -52,23 +37,23 @@ void WindowTest::TearDown()
     m_form.reset();
 }
 
-void WindowTest::clickAutobus(const QString& windows, const QString& faces)
+void WindowTest::clickAutobus(const std::string& windows, const std::string& faces)
 {
     for (auto [edit, text] : { std::pair { m_form->Edit1, windows }, std::pair { m_form->Edit2, faces } }) {
-        edit->clear();
-        type(*edit, text);
+        person::clear(*edit);
+        person::type(*edit, text);
     }
-    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    person::click(*m_form->Button1);
 }
 
 void WindowTest::clickZmaz()
 {
-    QTest::mouseClick(m_form->Button2, Qt::LeftButton);
+    person::click(*m_form->Button2);
 }
 
 void WindowTest::setClientSize(int width, int height)
 {
-    m_form->resize(width, height);
+    m_form->setClientSize(width, height);
 }
 
 void WindowTest::tick()

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QString>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 // A fresh main window from its stored layout, shown and active, as the program starts it.
 class WindowTest : public testing::Test {
@@ -17,7 +17,7 @@ protected:
     void TearDown() override;
 
     // Types the two texts into the boxes, replacing what was there, and clicks "Autobus".
-    void clickAutobus(const QString& windows, const QString& faces);
+    void clickAutobus(const std::string& windows, const std::string& faces);
     void clickZmaz();
     void setClientSize(int width, int height);
     // One run of the wheel timer's handler, as its tick would run it.

@@ -2,41 +2,47 @@
 
 #pragma once
 
-#include <QList>
-#include <QMessageBox>
-#include <QObject>
-#include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
-// What the error report's box showed.
+// What the error report's box showed. Texts are UTF-8.
 struct SeenErrorBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    QMessageBox::StandardButton focusedButton = QMessageBox::NoButton; // what Enter presses
+    enum class Button { None, Ok, Cancel, Other };
+    std::string title;
+    std::string text;
+    bool errorIcon = false;
+    std::vector<Button> buttons;
+    Button defaultButton = Button::None;
+    Button focusedButton = Button::None; // what Enter presses
 };
 
 // Answers the next error box as a person would, once it is open and `answerWhen` holds.
-class ErrorBoxAnswerer : public QObject {
+class ErrorBoxAnswerer {
 public:
     enum class Reply { Ok, Cancel, Escape, CloseButton };
 
     explicit ErrorBoxAnswerer(
         Reply reply, std::function<bool()> answerWhen = [] { return true; });
+    ~ErrorBoxAnswerer();
+    ErrorBoxAnswerer(const ErrorBoxAnswerer&) = delete;
+    ErrorBoxAnswerer& operator=(const ErrorBoxAnswerer&) = delete;
 
     // Runs the event loop until the box has been answered; false if none came in time.
     bool waitUntilAnswered(int milliseconds = 5000);
     const std::optional<SeenErrorBox>& seen() const { return m_seen; }
+
+    // The toolkit's part: looks at the open box, if there is one, and answers it.
+    struct Watch;
 
 private:
     void poll();
 
     Reply m_reply;
     std::function<bool()> m_answerWhen;
-    QTimer m_poll;
     std::optional<SeenErrorBox> m_seen;
     bool m_answered = false;
+    std::unique_ptr<Watch> m_watch;
 };

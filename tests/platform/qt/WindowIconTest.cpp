@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/WindowIcon.h"
+#include "platform/qt/WindowIcon.h"
 
 #include <gtest/gtest.h>
 

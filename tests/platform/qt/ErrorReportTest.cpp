@@ -4,13 +4,14 @@
 #include "tests/support/gui/ErrorBoxAnswerer.h"
 
 #include "platform/Application.h"
-#include "platform/ErrorBox.h"
+#include "platform/ErrorReport.h"
 #include "platform/StoredLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -28,26 +29,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QString choices
-    = QStringLiteral("Press OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
+const std::string choices = "Press OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
 
 TEST(ErrorReport, TheBoxTextEndsTheMessageWithOneFullStop)
 {
-    EXPECT_EQ(platform::errorReportText(QString()), QStringLiteral("\n\n") + choices);
-    EXPECT_EQ(platform::errorReportText(QStringLiteral("\"\" is an invalid integer")),
-        QStringLiteral("\"\" is an invalid integer.\n\n") + choices);
-    EXPECT_EQ(platform::errorReportText(QStringLiteral("Done.")), QStringLiteral("Done.\n\n") + choices);
-    EXPECT_EQ(
-        platform::errorReportText(QStringLiteral("100%1 sure")), QStringLiteral("100%1 sure.\n\n") + choices);
+    EXPECT_EQ(platform::errorReportText(""), "\n\n" + choices);
+    EXPECT_EQ(platform::errorReportText("\"\" is an invalid integer"), "\"\" is an invalid integer.\n\n" + choices);
+    EXPECT_EQ(platform::errorReportText("Done."), "Done.\n\n" + choices);
+    EXPECT_EQ(platform::errorReportText("100%1 sure"), "100%1 sure.\n\n" + choices);
 }
 
 class ErrorBoundary : public testing::Test {
 protected:
     void SetUp() override
     {
-        platform::loadStoredLayout(m_form, true);
-        m_form.layoutLoaded();
-        m_form.show();
+        m_form = platform::formFromStoredLayout<TTestForm>(true);
+        m_form->show();
     }
 
     static std::string logged()
@@ -63,26 +60,26 @@ protected:
         return fs::temp_directory_path() / ("errorreport-" + std::to_string(::getpid()) + ".log");
     }
 
-    TTestForm m_form;
+    std::unique_ptr<TTestForm> m_form;
 };
 
 TEST_F(ErrorBoundary, AnErrorEndsTheHandlerThenTheBoxAsksAndOkGoesOn)
 {
     ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok);
-    m_form.FailButton->click();
+    m_form->FailButton->click();
     // The box opens only once the handler has been left, from the event loop.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     ASSERT_TRUE(answerer.waitUntilAnswered());
     const SeenErrorBox& box = *answerer.seen();
-    EXPECT_EQ(box.title, QString::fromStdString(platform::Application::instance().title()));
-    EXPECT_EQ(box.text, QStringLiteral("Something went wrong.\n\n") + choices);
-    EXPECT_EQ(box.icon, QMessageBox::Critical);
-    EXPECT_EQ(box.buttons, (QList<QMessageBox::StandardButton> { QMessageBox::Ok, QMessageBox::Cancel }));
-    EXPECT_EQ(box.defaultButton, QMessageBox::Ok);
+    EXPECT_EQ(box.title, platform::Application::instance().title());
+    EXPECT_EQ(box.text, "Something went wrong.\n\n" + choices);
+    EXPECT_TRUE(box.errorIcon);
+    EXPECT_EQ(box.buttons, (std::vector { SeenErrorBox::Button::Ok, SeenErrorBox::Button::Cancel }));
+    EXPECT_EQ(box.defaultButton, SeenErrorBox::Button::Ok);
 
-    m_form.CountButton->click();
-    EXPECT_EQ(m_form.clicks, 1);
+    m_form->CountButton->click();
+    EXPECT_EQ(m_form->clicks, 1);
 }
 
 // The one box serves every error: each time it has the keyboard, Enter means OK, however the
@@ -92,30 +89,30 @@ TEST_F(ErrorBoundary, EveryBoxOpensWithTheFocusOnOk)
     {
         // Answered before the box has the keyboard, as a quick click may.
         ErrorBoxAnswerer quick(ErrorBoxAnswerer::Reply::Ok);
-        m_form.FailButton->click();
+        m_form->FailButton->click();
         ASSERT_TRUE(quick.waitUntilAnswered());
     }
     for (int error = 0; error < 2; ++error) {
         ErrorBoxAnswerer answerer(
             ErrorBoxAnswerer::Reply::Ok, [] { return QApplication::activeModalWidget()->isActiveWindow(); });
-        m_form.FailButton->click();
+        m_form->FailButton->click();
         ASSERT_TRUE(answerer.waitUntilAnswered());
-        EXPECT_EQ(answerer.seen()->focusedButton, QMessageBox::Ok) << "error " << error;
+        EXPECT_EQ(answerer.seen()->focusedButton, SeenErrorBox::Button::Ok) << "error " << error;
     }
 }
 
 TEST_F(ErrorBoundary, TimersKeepTickingWhileTheBoxIsOpen)
 {
-    m_form.TestTimer->setActive(true);
+    m_form->TestTimer->setActive(true);
     int ticksWhenOpened = -1;
     ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok, [&] {
         if (ticksWhenOpened < 0)
-            ticksWhenOpened = m_form.ticks;
-        return m_form.ticks >= ticksWhenOpened + 3;
+            ticksWhenOpened = m_form->ticks;
+        return m_form->ticks >= ticksWhenOpened + 3;
     });
-    m_form.FailButton->click();
+    m_form->FailButton->click();
     ASSERT_TRUE(answerer.waitUntilAnswered());
-    EXPECT_GE(m_form.ticks, ticksWhenOpened + 3);
+    EXPECT_GE(m_form->ticks, ticksWhenOpened + 3);
 }
 
 TEST_F(ErrorBoundary, TheDebugLogGetsTheLineAndWhereTheErrorWasRaised)
@@ -123,7 +120,7 @@ TEST_F(ErrorBoundary, TheDebugLogGetsTheLineAndWhereTheErrorWasRaised)
     fs::remove(logFile());
     platform::Application::instance().debugLog().open(logFile().string());
     ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok);
-    m_form.FailButton->click();
+    m_form->FailButton->click();
     ASSERT_TRUE(answerer.waitUntilAnswered());
 
     const std::string log = logged();
@@ -134,9 +131,9 @@ TEST_F(ErrorBoundary, TheDebugLogGetsTheLineAndWhereTheErrorWasRaised)
 TEST_F(ErrorBoundary, AnyStandardErrorIsReportedWithItsMessage)
 {
     ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok);
-    m_form.StdFailButton->click();
+    m_form->StdFailButton->click();
     ASSERT_TRUE(answerer.waitUntilAnswered());
-    EXPECT_EQ(answerer.seen()->text, QStringLiteral("index 7 is out of range.\n\n") + choices);
+    EXPECT_EQ(answerer.seen()->text, "index 7 is out of range.\n\n" + choices);
 }
 
 // The debug log breaking while the program runs: the error boxes go on showing every error.
@@ -164,9 +161,9 @@ TEST_F(ErrorBoundary, EveryErrorIsStillShownWhenTheDebugLogFails)
         fault.breakIt();
         for (int error = 0; error < 2; ++error) {
             ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok);
-            m_form.FailButton->click();
+            m_form->FailButton->click();
             ASSERT_TRUE(answerer.waitUntilAnswered());
-            EXPECT_EQ(answerer.seen()->text, QStringLiteral("Something went wrong.\n\n") + choices);
+            EXPECT_EQ(answerer.seen()->text, "Something went wrong.\n\n" + choices);
         }
     }
     log.close();
@@ -236,7 +233,7 @@ TEST_F(ErrorBoundary, TheBoxShowsEveryMessageInFullWithinTheScreen)
     for (const std::string& message : messages) {
         SCOPED_TRACE(message.size());
         const ShownBox shown = reportAndInspect(message);
-        const QString text = platform::errorReportText(QString::fromStdString(message));
+        const QString text = QString::fromStdString(platform::errorReportText(message));
         // Compared as a whole: a difference would be printed character by character.
         EXPECT_TRUE(shown.text == text);
         EXPECT_TRUE(shown.shownText == text);
@@ -254,7 +251,7 @@ TEST_F(ErrorBoundary, AShortMessageLooksAsInTheToolkitsOwnBox)
 
     QMessageBox stock(QMessageBox::Critical,
         QString::fromStdString(platform::Application::instance().title()),
-        platform::errorReportText(QString::fromStdString(message)), QMessageBox::Ok | QMessageBox::Cancel);
+        QString::fromStdString(platform::errorReportText(message)), QMessageBox::Ok | QMessageBox::Cancel);
     stock.setTextFormat(Qt::PlainText);
     stock.setDefaultButton(QMessageBox::Ok);
     stock.show();
@@ -289,7 +286,7 @@ TEST_P(ErrorBoxKills, TheProgramAtOnceWithExitCodeZero)
         {
             platform::Application::instance().debugLog().open(log.string());
             ErrorBoxAnswerer answerer(GetParam());
-            m_form.FailButton->click();
+            m_form->FailButton->click();
             answerer.waitUntilAnswered();
             std::exit(3); // not reached when the answer ends the program
         },

@@ -2,11 +2,19 @@
 
 #include "tests/app/unit1/WindowFixture.h"
 
+#include "platform/qt/QtNative.h"
+
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <ostream>
 
 namespace {
+
+QLineEdit& edit1(TForm1& form)
+{
+    return static_cast<QLineEdit&>(platform::widgetOf(*form.Edit1));
+}
 
 // The ways an edit is finished, or seems to be: what ends it, and how the user gets back
 // to the box afterwards.
@@ -20,7 +28,7 @@ struct EditEnd {
 
 void pressEnter(TForm1& form)
 {
-    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    QTest::keyClick(&edit1(form), Qt::Key_Return);
 }
 
 void stay(TForm1& /*form*/)
@@ -29,7 +37,7 @@ void stay(TForm1& /*form*/)
 
 void tabToTheNextControl(TForm1& form)
 {
-    QTest::keyClick(form.Edit1, Qt::Key_Tab);
+    QTest::keyClick(&edit1(form), Qt::Key_Tab);
 }
 
 void tabBack(TForm1& /*form*/)
@@ -39,12 +47,12 @@ void tabBack(TForm1& /*form*/)
 
 void clickZmaz(TForm1& form)
 {
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QTest::mouseClick(&platform::widgetOf(*form.Button2), Qt::LeftButton);
 }
 
 void clickIntoTheBox(TForm1& form)
 {
-    QTest::mouseClick(form.Edit1, Qt::LeftButton);
+    QTest::mouseClick(&edit1(form), Qt::LeftButton);
 }
 
 // Another program comes to the front, then the user switches back.
@@ -55,8 +63,8 @@ void switchToAnotherProgramAndBack(TForm1& form)
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    platform::windowOf(form).activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&platform::windowOf(form)));
 }
 
 const EditEnd editEnds[] = {
@@ -111,7 +119,7 @@ class EditBox : public WindowTest, public testing::WithParamInterface<std::tuple
 TEST_P(EditBox, KeepsTextCaretAndSelectionAndUndoesTheLastEdit)
 {
     const auto& [end, place] = GetParam();
-    QLineEdit& edit = *m_form->Edit1;
+    QLineEdit& edit = edit1(*m_form);
     QTest::mouseClick(&edit, Qt::LeftButton);
     QTest::keyClicks(&edit, "12");
     tabToTheNextControl(*m_form);
@@ -170,7 +178,7 @@ TEST_F(EditBoxUndo, AfterEnterTakesBackAnyKindOfEdit)
         { "x" + grinning, 0, 1, "y", "y" + grinning },
         { QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80"), 2, 2, beaming, grinning + beaming },
     };
-    QLineEdit& edit = *m_form->Edit1;
+    QLineEdit& edit = edit1(*m_form);
     edit.setFocus();
     for (const Edit& change : edits) {
         SCOPED_TRACE(change.after.toStdString());

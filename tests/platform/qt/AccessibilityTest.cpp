@@ -3,20 +3,22 @@
 #include "tests/app/unit1/WindowFixture.h"
 #include "tests/support/gui/ErrorBoxAnswerer.h"
 
+#include "platform/qt/QtNative.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 
 namespace {
 
-QString accessibleText(QWidget* control, QAccessible::Text text)
+QString accessibleText(const platform::Control* control, QAccessible::Text text)
 {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&platform::widgetOf(*control));
     return accessible ? accessible->text(text) : QStringLiteral("<no accessible interface>");
 }
 
-QAccessible::Role accessibleRole(QWidget* control)
+QAccessible::Role accessibleRole(const platform::Control* control)
 {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&platform::widgetOf(*control));
     return accessible ? accessible->role() : QAccessible::NoRole;
 }
 
@@ -26,7 +28,7 @@ using Accessibility = WindowTest;
 TEST_F(Accessibility, ControlsAreNamedByTheirLabelsAndCaptions)
 {
     const struct {
-        QWidget* control;
+        const platform::Control* control;
         QAccessible::Role role;
         const char* name;
     } controls[] = {
@@ -36,7 +38,7 @@ TEST_F(Accessibility, ControlsAreNamedByTheirLabelsAndCaptions)
         { m_form->Button2, QAccessible::Button, "Zmaž" },
     };
     for (const auto& expected : controls) {
-        SCOPED_TRACE(expected.control->objectName().toStdString());
+        SCOPED_TRACE(expected.control->name());
         EXPECT_EQ(accessibleRole(expected.control), expected.role);
         EXPECT_EQ(accessibleText(expected.control, QAccessible::Name), QString::fromUtf8(expected.name));
     }
@@ -67,7 +69,7 @@ TEST_F(Accessibility, PictureDescriptionTellsTheBusWindowsAndFaces)
     for (const Counts& counts : cases) {
         SCOPED_TRACE(std::string(counts.windows) + " / " + counts.faces);
         ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok);
-        clickAutobus(QString::fromUtf8(counts.windows), QString::fromUtf8(counts.faces));
+        clickAutobus(counts.windows, counts.faces);
         QCoreApplication::processEvents(); // a failed conversion's box opens and is answered here
         EXPECT_EQ(
             accessibleText(m_form->Image1, QAccessible::Description), QString::fromUtf8(counts.description));
