@@ -178,6 +178,7 @@ TEST_F(MainWindow, ThePictureIsShownPixelForPixel)
 TEST_F(MainWindow, TheScreenKeepsUpWithThePictureTickByTick)
 {
     clickAutobus("3", "2");
+    m_form->KolesaTimer->setActive(false); // only the test's ticks draw between the grabs
     const picture::Rect place = m_form->Image1->geometry();
     for (int ticks = 1; ticks <= 4; ++ticks) {
         tick();

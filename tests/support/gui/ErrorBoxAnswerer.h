@@ -34,6 +34,10 @@ public:
     bool waitUntilAnswered(int milliseconds = 5000);
     const std::optional<SeenErrorBox>& seen() const { return m_seen; }
 
+    // Whether an error box is open and has the keyboard, as a person would see it before
+    // pressing a key in it.
+    static bool boxHasTheKeyboard();
+
     // The toolkit's part: looks at the open box, if there is one, and answers it.
     struct Watch;
 

@@ -60,6 +60,12 @@ bool ErrorBoxAnswerer::waitUntilAnswered(int milliseconds)
     return QTest::qWaitFor([this] { return m_answered; }, milliseconds);
 }
 
+bool ErrorBoxAnswerer::boxHasTheKeyboard()
+{
+    const QWidget* box = QApplication::activeModalWidget();
+    return box && box->isActiveWindow();
+}
+
 void ErrorBoxAnswerer::poll()
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

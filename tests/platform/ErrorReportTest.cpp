@@ -1,35 +1,18 @@
 // SPDX-License-Identifier: MIT
 
-#include "tests/platform/TestForms.h"
-#include "tests/support/gui/ErrorBoxAnswerer.h"
+#include "tests/platform/ErrorBoundary.h"
 
 #include "platform/Application.h"
 #include "platform/ErrorReport.h"
-#include "platform/StoredLayout.h"
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QClipboard>
-#include <QMessageBox>
-#include <QScreen>
-#include <QScrollBar>
-#include <QTest>
-#include <QTextBlock>
-#include <QTextEdit>
-#include <QTextLayout>
 #include <fcntl.h>
-#include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string choices = "Press OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
 
 TEST(ErrorReport, TheBoxTextEndsTheMessageWithOneFullStop)
 {
@@ -39,36 +22,13 @@ TEST(ErrorReport, TheBoxTextEndsTheMessageWithOneFullStop)
     EXPECT_EQ(platform::errorReportText("100%1 sure"), "100%1 sure.\n\n" + choices);
 }
 
-class ErrorBoundary : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_form = platform::formFromStoredLayout<TTestForm>(true);
-        m_form->show();
-    }
-
-    static std::string logged()
-    {
-        std::ifstream in(logFile());
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    static fs::path logFile()
-    {
-        return fs::temp_directory_path() / ("errorreport-" + std::to_string(::getpid()) + ".log");
-    }
-
-    std::unique_ptr<TTestForm> m_form;
-};
-
 TEST_F(ErrorBoundary, AnErrorEndsTheHandlerThenTheBoxAsksAndOkGoesOn)
 {
     ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok);
     m_form->FailButton->click();
-    // The box opens only once the handler has been left, from the event loop.
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The box opens only once the handler has been left, from the event loop: a box opened
+    // in the handler would have been answered in its own loop by now.
+    EXPECT_FALSE(answerer.seen());
 
     ASSERT_TRUE(answerer.waitUntilAnswered());
     const SeenErrorBox& box = *answerer.seen();
@@ -93,8 +53,7 @@ TEST_F(ErrorBoundary, EveryBoxOpensWithTheFocusOnOk)
         ASSERT_TRUE(quick.waitUntilAnswered());
     }
     for (int error = 0; error < 2; ++error) {
-        ErrorBoxAnswerer answerer(
-            ErrorBoxAnswerer::Reply::Ok, [] { return QApplication::activeModalWidget()->isActiveWindow(); });
+        ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok, [] { return ErrorBoxAnswerer::boxHasTheKeyboard(); });
         m_form->FailButton->click();
         ASSERT_TRUE(answerer.waitUntilAnswered());
         EXPECT_EQ(answerer.seen()->focusedButton, SeenErrorBox::Button::Ok) << "error " << error;
@@ -170,104 +129,6 @@ TEST_F(ErrorBoundary, EveryErrorIsStillShownWhenTheDebugLogFails)
     ::close(pipeEnds[1]);
 }
 
-// What the open error box showed, and how it compares with a stock box of the same text.
-struct ShownBox {
-    bool insideTheScreen = false;
-    QString text;
-    QString shownText;
-    bool everyLineFitsItsWidth = false;
-    bool everyLineInView = false;
-    QImage picture;
-    QString copied;
-};
-
-ShownBox inspect(QMessageBox& box)
-{
-    ShownBox shown;
-    shown.insideTheScreen = box.screen()->availableGeometry().contains(box.frameGeometry());
-    shown.text = box.text();
-    auto* display = box.findChild<QTextEdit*>();
-    if (!display || !display->isVisible())
-        return shown;
-    shown.shownText = display->toPlainText();
-    const int width = display->viewport()->width();
-    shown.everyLineFitsItsWidth = true;
-    for (QTextBlock block = display->document()->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout& layout = *block.layout();
-        for (int i = 0; i < layout.lineCount(); ++i)
-            shown.everyLineFitsItsWidth &= layout.lineAt(i).naturalTextWidth() <= width;
-    }
-    shown.everyLineInView = display->document()->size().height() <= display->viewport()->height()
-        || display->verticalScrollBar()->isVisible();
-    shown.picture = box.grab().toImage();
-    QTest::keyClick(box.focusWidget(), Qt::Key_C, Qt::ControlModifier);
-    shown.copied = QGuiApplication::clipboard()->text();
-    return shown;
-}
-
-ShownBox reportAndInspect(const std::string& message)
-{
-    ShownBox shown;
-    // Inspected once it has the keyboard, as a person would copy its text.
-    ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box->isActiveWindow())
-            return false;
-        shown = inspect(*box);
-        return true;
-    });
-    platform::Application::instance().handleException(platform::Exception(message));
-    EXPECT_TRUE(answerer.waitUntilAnswered());
-    return shown;
-}
-
-TEST_F(ErrorBoundary, TheBoxShowsEveryMessageInFullWithinTheScreen)
-{
-    const std::string messages[] = {
-        "\"" + std::string(255, '7') + "\" is an invalid integer",
-        "\"" + std::string(300, 'x') + "\" is an invalid integer",
-        "\"" + std::string(150, '1') + " " + std::string(150, '2') + "\" is an invalid integer",
-        "\"" + std::string(32767, '9')
-            + "\" is an invalid integer", // the longest text a box holds: it scrolls
-    };
-    for (const std::string& message : messages) {
-        SCOPED_TRACE(message.size());
-        const ShownBox shown = reportAndInspect(message);
-        const QString text = QString::fromStdString(platform::errorReportText(message));
-        // Compared as a whole: a difference would be printed character by character.
-        EXPECT_TRUE(shown.text == text);
-        EXPECT_TRUE(shown.shownText == text);
-        EXPECT_TRUE(shown.insideTheScreen);
-        EXPECT_TRUE(shown.everyLineFitsItsWidth);
-        EXPECT_TRUE(shown.everyLineInView);
-        EXPECT_TRUE(shown.copied == text);
-    }
-}
-
-TEST_F(ErrorBoundary, AShortMessageLooksAsInTheToolkitsOwnBox)
-{
-    const std::string message = "\"abc\" is an invalid integer";
-    const ShownBox shown = reportAndInspect(message);
-
-    QMessageBox stock(QMessageBox::Critical,
-        QString::fromStdString(platform::Application::instance().title()),
-        QString::fromStdString(platform::errorReportText(message)), QMessageBox::Ok | QMessageBox::Cancel);
-    stock.setTextFormat(Qt::PlainText);
-    stock.setDefaultButton(QMessageBox::Ok);
-    stock.show();
-    stock.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&stock));
-    const QImage expected = stock.grab().toImage();
-    ASSERT_EQ(shown.picture.size(), expected.size());
-    int differentPixels = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x)
-            differentPixels += shown.picture.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
-    }
-    EXPECT_EQ(differentPixels, 0);
-    EXPECT_EQ(shown.copied, shown.text);
-}
-
 std::string replyName(const testing::TestParamInfo<ErrorBoxAnswerer::Reply>& info)
 {
     const char* names[] = { "Ok", "Cancel", "Escape", "CloseButton" };
@@ -302,5 +163,6 @@ INSTANTIATE_TEST_SUITE_P(Answers, ErrorBoxKills,
     testing::Values(ErrorBoxAnswerer::Reply::Cancel, ErrorBoxAnswerer::Reply::Escape,
         ErrorBoxAnswerer::Reply::CloseButton),
     replyName);
+
 
 } // namespace
