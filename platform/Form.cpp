@@ -59,8 +59,8 @@ std::unique_ptr<Object> Form::createObject(const ControlDescription& description
         return std::make_unique<Image>(*this, description);
     if (kind == "Timer")
         return std::make_unique<Timer>(description);
-    throw Exception("The stored layout of " + std::string(m_methods.className()) + " is faulty: "
-        + description.name + " is of the unknown class " + kind);
+    throw Exception("The stored layout of " + std::string(m_methods.className())
+        + " is faulty: " + description.name + " is of the unknown class " + kind);
 }
 
 // An error a handler raises ends it here and goes to the application's default error
@@ -73,8 +73,9 @@ void Form::bindEvents(const FormDescription& description)
             const PublishedMethod* method = m_methods.handler(event.handler);
             if (!method)
                 throw Exception(std::string(m_methods.className()) + " has no handler " + event.handler
-                    + "(Sender) for the " + std::string(findEventKind(control.className, event.property)->event)
-                    + " of " + control.name);
+                    + "(Sender) for the "
+                    + std::string(findEventKind(control.className, event.property)->event) + " of "
+                    + control.name);
             sender->bind(event.property, [this, method, sender] {
                 Application::instance().guard([&] { method->handler(*this, sender); });
             });

@@ -22,7 +22,8 @@ struct PublishedMethod {
 template<class FormClass>
 PublishedMethod published(std::string_view name, void (FormClass::*handler)(Object* sender))
 {
-    return { name, [handler](Form& form, Object* sender) { (static_cast<FormClass&>(form).*handler)(sender); } };
+    return { name,
+        [handler](Form& form, Object* sender) { (static_cast<FormClass&>(form).*handler)(sender); } };
 }
 
 template<class FormClass, class... Arguments>

@@ -14,7 +14,8 @@ picture::Canvas& Image::canvas()
         m_bitmap = std::make_unique<picture::Bitmap>(
             static_cast<int>(box.width()), static_cast<int>(box.height()));
         m_canvas = std::make_unique<picture::Canvas>(*m_bitmap);
-        m_canvas->setChangeHandler([this](const picture::Rect& changed) { invalidate(m_repaint.add(changed)); });
+        m_canvas->setChangeHandler(
+            [this](const picture::Rect& changed) { invalidate(m_repaint.add(changed)); });
         pictureCreated();
     }
     return *m_canvas;

@@ -41,8 +41,8 @@ void loadStoredLayout(Form& form, bool layoutRequired)
     const auto layout = StoredLayout::of(className);
     if (!layout) {
         if (layoutRequired)
-            throw Exception("Resource " + std::string(className)
-                + " not found: every form needs its own stored layout");
+            throw Exception(
+                "Resource " + std::string(className) + " not found: every form needs its own stored layout");
         return;
     }
     form.build(readLayout(*layout, className));

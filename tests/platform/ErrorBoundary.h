@@ -38,7 +38,8 @@ protected:
 
     static std::filesystem::path logFile()
     {
-        return std::filesystem::temp_directory_path() / ("errorreport-" + std::to_string(::getpid()) + ".log");
+        return std::filesystem::temp_directory_path()
+            / ("errorreport-" + std::to_string(::getpid()) + ".log");
     }
 
     std::unique_ptr<TTestForm> m_form;

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 TEST(ErrorReport, TheBoxTextEndsTheMessageWithOneFullStop)
 {
     EXPECT_EQ(platform::errorReportText(""), "\n\n" + choices);
-    EXPECT_EQ(platform::errorReportText("\"\" is an invalid integer"), "\"\" is an invalid integer.\n\n" + choices);
+    EXPECT_EQ(
+        platform::errorReportText("\"\" is an invalid integer"), "\"\" is an invalid integer.\n\n" + choices);
     EXPECT_EQ(platform::errorReportText("Done."), "Done.\n\n" + choices);
     EXPECT_EQ(platform::errorReportText("100%1 sure"), "100%1 sure.\n\n" + choices);
 }
@@ -53,7 +54,8 @@ TEST_F(ErrorBoundary, EveryBoxOpensWithTheFocusOnOk)
         ASSERT_TRUE(quick.waitUntilAnswered());
     }
     for (int error = 0; error < 2; ++error) {
-        ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok, [] { return ErrorBoxAnswerer::boxHasTheKeyboard(); });
+        ErrorBoxAnswerer answerer(
+            ErrorBoxAnswerer::Reply::Ok, [] { return ErrorBoxAnswerer::boxHasTheKeyboard(); });
         m_form->FailButton->click();
         ASSERT_TRUE(answerer.waitUntilAnswered());
         EXPECT_EQ(answerer.seen()->focusedButton, SeenErrorBox::Button::Ok) << "error " << error;
@@ -163,6 +165,5 @@ INSTANTIATE_TEST_SUITE_P(Answers, ErrorBoxKills,
     testing::Values(ErrorBoxAnswerer::Reply::Cancel, ErrorBoxAnswerer::Reply::Escape,
         ErrorBoxAnswerer::Reply::CloseButton),
     replyName);
-
 
 } // namespace

@@ -23,7 +23,8 @@ std::string loadError(std::string_view className, bool layoutRequired = true)
 
 TEST(StoredLayout, AFormWithoutItsLayoutFailsWhileEveryFormNeedsOne)
 {
-    EXPECT_EQ(loadError("TMissingForm"), "Resource TMissingForm not found: every form needs its own stored layout");
+    EXPECT_EQ(
+        loadError("TMissingForm"), "Resource TMissingForm not found: every form needs its own stored layout");
     EXPECT_EQ(loadError("TMissingForm", false), "");
 }
 
@@ -53,7 +54,8 @@ TEST(StoredLayout, AMethodWithoutTheSenderHandlesNoEvent)
         platform::loadStoredLayout(form, true);
         ADD_FAILURE() << "bound a handler that takes no Sender";
     } catch (const platform::Exception& error) {
-        EXPECT_EQ(error.message(), "TUnknownHandlerForm has no handler NoSuchHandler(Sender) for the click of B");
+        EXPECT_EQ(
+            error.message(), "TUnknownHandlerForm has no handler NoSuchHandler(Sender) for the click of B");
     }
 }
 

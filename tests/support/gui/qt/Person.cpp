@@ -50,7 +50,8 @@ picture::Bitmap bitmapOf(const QImage& image)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            bitmap.setPixel(x, y, static_cast<picture::Color>(qRed(pixel) | (qGreen(pixel) << 8) | (qBlue(pixel) << 16)));
+            bitmap.setPixel(
+                x, y, static_cast<picture::Color>(qRed(pixel) | (qGreen(pixel) << 8) | (qBlue(pixel) << 16)));
         }
     }
     return bitmap;
