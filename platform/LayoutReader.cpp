@@ -10,7 +10,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -47,17 +51,23 @@ std::string_view elementOf(ValueKind kind)
 // The classes a form can hold and the properties each has, besides its events (Events.h).
 struct ControlClass {
     std::string_view name;
-    std::array<std::string_view, 4> properties;
+    std::span<const std::string_view> properties;
 };
 
+constexpr std::string_view textControlProperties[]
+    = { "geometry", "text", "accessibleName", "accessibleDescription" };
+constexpr std::string_view labelProperties[] = { "geometry", "text", "buddy", "accessibleName" };
+constexpr std::string_view imageProperties[] = { "geometry", "accessibleName", "accessibleDescription" };
+constexpr std::string_view timerProperties[] = { "interval", "active" };
+constexpr std::string_view formProperties[] = { "geometry", "windowTitle" };
+
 constexpr ControlClass controlClasses[] = {
-    { "QPushButton", { "geometry", "text", "accessibleName", "accessibleDescription" } },
-    { "QLineEdit", { "geometry", "text", "accessibleName", "accessibleDescription" } },
-    { "QLabel", { "geometry", "text", "buddy", "accessibleName" } },
-    { "Image", { "geometry", "accessibleName", "accessibleDescription" } },
-    { "Timer", { "interval", "active" } },
+    { "QPushButton", textControlProperties },
+    { "QLineEdit", textControlProperties },
+    { "QLabel", labelProperties },
+    { "Image", imageProperties },
+    { "Timer", timerProperties },
 };
-constexpr std::array<std::string_view, 4> formProperties { "geometry", "windowTitle" };
 
 const ControlClass* findClass(std::string_view name)
 {
@@ -78,15 +88,41 @@ std::string_view nameOf(const Node& node)
     return { node.name(), node.name_size() };
 }
 
-std::string_view valueOf(const Node& node)
+// An element's text: all its character data and CDATA sections, without the comments between.
+std::string textOf(const Node& element)
 {
-    return { node.value(), node.value_size() };
+    std::string text;
+    for (const Node* child = element.first_node(); child; child = child->next_sibling()) {
+        if (child->type() == rapidxml::node_data || child->type() == rapidxml::node_cdata)
+            text.append(child->value(), child->value_size());
+    }
+    return text;
 }
 
 std::string_view attribute(const Node& node, const char* name)
 {
     const auto* found = node.first_attribute(name);
     return found ? std::string_view(found->value(), found->value_size()) : std::string_view();
+}
+
+// Whether the child of a <widget> is a <property> of one of these names.
+bool isPropertyOf(const Node& child, std::span<const std::string_view> properties)
+{
+    return nameOf(child) == "property"
+        && std::find(properties.begin(), properties.end(), attribute(child, "name")) != properties.end();
+}
+
+// The fault of a child of a <widget> that is neither a property its owner has nor a control.
+std::string strayChild(const Node& child, const std::string& owner)
+{
+    if (child.type() != rapidxml::node_element)
+        return owner + " holds the text \"" + std::string(child.value(), child.value_size()) + "\"";
+    if (nameOf(child) != "property")
+        return owner + " holds an element <" + std::string(nameOf(child)) + ">, not a property";
+    const std::string_view property = attribute(child, "name");
+    if (property.empty())
+        return owner + " has a property without a name";
+    return owner + " has no property " + std::string(property);
 }
 
 // The faults found so far, each a phrase; they are raised together at the end.
@@ -142,8 +178,8 @@ FormDescription Reader::read(const Node& ui, std::string_view formClass)
         return form;
     }
     if (attribute(*root, "class") != formClass)
-        m_faults.add("its root is a " + std::string(attribute(*root, "class")) + ", not a "
-            + std::string(formClass));
+        m_faults.add(
+            "its root is a " + std::string(attribute(*root, "class")) + ", not a " + std::string(formClass));
     readForm(*root, form);
     if (const Node* tabstops = ui.first_node("tabstops"))
         readTabOrder(*tabstops, form);
@@ -156,17 +192,12 @@ void Reader::readForm(const Node& widget, FormDescription& form)
     // The form's own properties are read as a control's, then taken over.
     ControlDescription own;
     for (const Node* child = widget.first_node(); child; child = child->next_sibling()) {
-        if (nameOf(*child) == "widget") {
+        if (nameOf(*child) == "widget")
             readControl(*child, form);
-            continue;
-        }
-        const std::string_view property = attribute(*child, "name");
-        if (nameOf(*child) != "property"
-            || std::find(formProperties.begin(), formProperties.end(), property) == formProperties.end()) {
-            m_faults.add(form.name + " has no property " + std::string(property));
-            continue;
-        }
-        readProperty(*child, form.name, own);
+        else if (isPropertyOf(*child, formProperties))
+            readProperty(*child, form.name, own);
+        else
+            m_faults.add(strayChild(*child, form.name));
     }
     form.geometry = own.geometry.value_or(picture::Rect {});
     form.caption = own.text;
@@ -182,22 +213,21 @@ void Reader::readControl(const Node& widget, FormDescription& form)
         m_faults.add(control.name + " is of the unknown class " + control.className);
         return;
     }
-    if (control.name.empty() || form.control(control.name))
-        m_faults.add("a " + control.className + " has " + (control.name.empty() ? "no name" : "a taken name"));
+    if (control.name.empty())
+        m_faults.add("a " + control.className + " has no name");
+    else if (form.control(control.name))
+        m_faults.add("a " + control.className + " has the taken name " + control.name);
     for (const Node* child = widget.first_node(); child; child = child->next_sibling()) {
         const std::string_view property = attribute(*child, "name");
-        if (const EventKind* event = findEventKind(control.className, property);
-            event && nameOf(*child) == "property") {
+        if (nameOf(*child) == "property" && findEventKind(control.className, property)) {
             if (const Node* value = valueElement(*child, control.name, ValueKind::String))
-                control.events.push_back({ std::string(property), std::string(valueOf(*value)) });
-        } else if (nameOf(*child) == "property"
-            && std::find(known->properties.begin(), known->properties.end(), property)
-                != known->properties.end()) {
+                control.events.push_back({ std::string(property), textOf(*value) });
+        } else if (isPropertyOf(*child, known->properties)) {
             readProperty(*child, control.name, control);
         } else if (nameOf(*child) == "widget") {
             m_faults.add(control.name + " holds a control, which only the form does");
         } else {
-            m_faults.add(control.name + " has no property " + std::string(property));
+            m_faults.add(strayChild(*child, control.name));
         }
     }
     form.controls.push_back(std::move(control));
@@ -221,7 +251,7 @@ void Reader::readProperty(const Node& property, const std::string& owner, Contro
     const Node* value = valueElement(property, owner, kind.value);
     if (!value)
         return;
-    const std::string text(valueOf(*value));
+    const std::string text = textOf(*value);
     if (name == "geometry")
         control.geometry = rect(*value, owner);
     else if (name == "windowTitle" || name == "text")
@@ -241,8 +271,14 @@ void Reader::readProperty(const Node& property, const std::string& owner, Contro
 bool Reader::boolean(std::string_view text, const std::string& owner, std::string_view what)
 {
     if (text != "true" && text != "false")
-        m_faults.add(owner + "'s " + std::string(what) + " is not true or false: \"" + std::string(text) + "\"");
+        m_faults.add(
+            owner + "'s " + std::string(what) + " is not true or false: \"" + std::string(text) + "\"");
     return text == "true";
+}
+
+bool fitsInt(std::int64_t value)
+{
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
 int Reader::number(std::string_view text, const std::string& owner, std::string_view what)
@@ -264,26 +300,83 @@ picture::Rect Reader::rect(const Node& rect, const std::string& owner)
         = { { "x", &x }, { "y", &y }, { "width", &width }, { "height", &height } };
     for (const auto& [field, target] : fields) {
         if (const Node* value = rect.first_node(field))
-            *target = number(valueOf(*value), owner, std::string("geometry's ") + field);
+            *target = number(textOf(*value), owner, std::string("geometry's ") + field);
+        else
+            m_faults.add(owner + "'s geometry has no " + field);
     }
-    return { x, y, x + width, y + height };
+    const std::int64_t right = std::int64_t { x } + width;
+    const std::int64_t bottom = std::int64_t { y } + height;
+    if (!fitsInt(right) || !fitsInt(bottom)) {
+        m_faults.add(owner + "'s geometry reaches beyond the 32-bit coordinates");
+        return {};
+    }
+    return { x, y, static_cast<int>(right), static_cast<int>(bottom) };
 }
 
 void Reader::readTabOrder(const Node& tabstops, FormDescription& form)
 {
     for (const Node* stop = tabstops.first_node("tabstop"); stop; stop = stop->next_sibling("tabstop")) {
-        const std::string name(valueOf(*stop));
+        const std::string name = textOf(*stop);
         if (!form.control(name))
             m_faults.add("the tab stop " + name + " is no control");
         form.tabOrder.push_back(name);
     }
 }
 
-// The line of the text at which the XML parser stopped, counting from 1.
+// The line of the text at an offset, counting from 1; the end of the text is on its last line.
 int lineAt(std::string_view text, std::size_t offset)
 {
     offset = std::min(offset, text.size());
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+    if (offset == text.size() && offset > 0)
+        --offset;
+    const std::string_view before = text.substr(0, offset);
+    return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+}
+
+// Text that is not well-formed XML: where reading it stopped, and why.
+struct XmlFault {
+    std::size_t offset;
+    std::string what;
+};
+
+std::size_t offsetOf(const Node& node, const std::string& text)
+{
+    const char* start = node.type() == rapidxml::node_element ? node.name() : node.value();
+    return static_cast<std::size_t>(start - text.data());
+}
+
+// What the parser lets through that XML does not: a CDATA section outside the root element, a
+// second root element, a NUL character, which the parser takes for the end of the text.
+std::optional<XmlFault> strayAtTheTop(
+    const rapidxml::xml_document<char>& document, std::string_view layout, const std::string& text)
+{
+    bool rootSeen = false;
+    for (const Node* node = document.first_node(); node; node = node->next_sibling()) {
+        if (node->type() == rapidxml::node_cdata)
+            return XmlFault { offsetOf(*node, text), "unexpected CDATA section" };
+        if (rootSeen)
+            return XmlFault { offsetOf(*node, text), "unexpected second root element" };
+        rootSeen = true;
+    }
+    if (const std::size_t nul = layout.find('\0'); nul != std::string_view::npos)
+        return XmlFault { nul, "unexpected NUL character" };
+    return std::nullopt;
+}
+
+// The layout parsed into the document, in place in text, its copy, or what keeps it from being
+// well-formed XML. The parser ends names and values with NUL characters in text.
+std::optional<XmlFault> parse(
+    rapidxml::xml_document<char>& document, std::string_view layout, std::string& text)
+{
+    try {
+        document.parse<rapidxml::parse_validate_closing_tags>(text.data());
+    } catch (const rapidxml::parse_error& error) {
+        const auto offset = static_cast<std::size_t>(error.where<char>() - text.data());
+        if (offset < layout.size() && layout[offset] == '\0')
+            return XmlFault { offset, "unexpected NUL character" };
+        return XmlFault { offset, error.what() };
+    }
+    return strayAtTheTop(document, layout, text);
 }
 
 } // namespace
@@ -294,12 +387,9 @@ FormDescription readLayout(std::string_view layout, std::string_view formClass)
     // The parser works in place on a terminated copy.
     std::string text(layout);
     auto document = std::make_unique<rapidxml::xml_document<char>>();
-    try {
-        document->parse<rapidxml::parse_validate_closing_tags>(text.data());
-    } catch (const rapidxml::parse_error& error) {
-        const auto offset = static_cast<std::size_t>(error.where<char>() - text.data());
-        throw Exception(fault + "it is not well-formed XML at line " + std::to_string(lineAt(layout, offset))
-            + ": " + error.what());
+    if (const std::optional<XmlFault> xml = parse(*document, layout, text)) {
+        throw Exception(fault + "it is not well-formed XML at line "
+            + std::to_string(lineAt(layout, xml->offset)) + ": " + xml->what);
     }
     Faults faults;
     const Node* ui = document->first_node();
