@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "platform/DebugLog.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +25,8 @@ namespace fs = std::filesystem;
 
 class DebugLogTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_folder = fs::temp_directory_path() / ("debuglog-" + std::to_string(::getpid()));
-        fs::create_directories(m_folder);
-        ::unsetenv("autobus_debuglog");
-    }
-    void TearDown() override
-    {
-        ::unsetenv("autobus_debuglog");
-        fs::remove_all(m_folder);
-    }
+    void SetUp() override { ::unsetenv("autobus_debuglog"); }
+    void TearDown() override { ::unsetenv("autobus_debuglog"); }
 
     static std::string contents(const fs::path& file)
     {
@@ -44,7 +36,8 @@ protected:
         return text.str();
     }
 
-    fs::path m_folder;
+    support::TemporaryFolder m_temporary { "debuglog" };
+    const fs::path& m_folder = m_temporary.path();
 };
 
 // The read end of a pipe, and what was written to it so far.

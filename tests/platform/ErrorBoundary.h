@@ -6,15 +6,16 @@
 #include "tests/support/gui/ErrorBoxAnswerer.h"
 
 #include "platform/StoredLayout.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 inline const std::string choices
     = "Press OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
@@ -28,7 +29,7 @@ protected:
         m_form->show();
     }
 
-    static std::string logged()
+    std::string logged()
     {
         std::ifstream in(logFile());
         std::stringstream text;
@@ -36,11 +37,16 @@ protected:
         return text.str();
     }
 
-    static std::filesystem::path logFile()
+    std::filesystem::path logFile() { return temporary() / "errorreport.log"; }
+
+    // Made when first asked for: a test that ends its process at once would leave it behind.
+    const std::filesystem::path& temporary()
     {
-        return std::filesystem::temp_directory_path()
-            / ("errorreport-" + std::to_string(::getpid()) + ".log");
+        if (!m_temporary)
+            m_temporary.emplace("errorreport");
+        return m_temporary->path();
     }
 
+    std::optional<support::TemporaryFolder> m_temporary;
     std::unique_ptr<TTestForm> m_form;
 };

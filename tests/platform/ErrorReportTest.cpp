@@ -101,7 +101,7 @@ TEST_F(ErrorBoundary, AnyStandardErrorIsReportedWithItsMessage)
 TEST_F(ErrorBoundary, EveryErrorIsStillShownWhenTheDebugLogFails)
 {
     platform::DebugLog& log = platform::Application::instance().debugLog();
-    const fs::path folder = fs::temp_directory_path() / ("errorreport-folder-" + std::to_string(::getpid()));
+    const fs::path folder = temporary() / "folder";
     int pipeEnds[2] = { -1, -1 };
     ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
     const struct {

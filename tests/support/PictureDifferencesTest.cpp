@@ -2,12 +2,12 @@
 
 #include "tests/support/PictureDifferences.h"
 #include "tests/support/Png.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -15,18 +15,10 @@ namespace fs = std::filesystem;
 
 class PictureDifferencesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_folder = fs::temp_directory_path() / ("picture-differences-" + std::to_string(::getpid()));
-        fs::create_directories(m_folder);
-        ::unsetenv("AUTOBUS_DIFF_DIR");
-    }
-    void TearDown() override
-    {
-        ::unsetenv("AUTOBUS_DIFF_DIR");
-        fs::remove_all(m_folder);
-    }
-    fs::path m_folder;
+    void SetUp() override { ::unsetenv("AUTOBUS_DIFF_DIR"); }
+    void TearDown() override { ::unsetenv("AUTOBUS_DIFF_DIR"); }
+    const support::TemporaryFolder m_temporary { "picture-differences" };
+    const fs::path m_folder = m_temporary.path();
 };
 
 picture::Bitmap sample()

@@ -8,7 +8,8 @@
 
 namespace support {
 
-// Reads an RGB or RGBA PNG (alpha is dropped); throws std::runtime_error when it cannot.
+// Reads any PNG, an alpha channel laid onto black (tools/png/Png.h); throws std::runtime_error
+// when it cannot.
 picture::Bitmap loadPng(const std::filesystem::path& file);
 
 // Writes the bitmap as an 8-bit RGB PNG; throws std::runtime_error when it cannot.

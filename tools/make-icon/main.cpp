@@ -5,8 +5,8 @@
 // as FOLDER/hicolor/SIZExSIZE/apps/autobus.png for each size, the usual icon theme layout,
 // and its sizes up to windowIconLargest as FOLDER/autobus.argb, the window icon (IconWords.h).
 #include "tools/make-icon/Icon.h"
-#include "tools/make-icon/IconPng.h"
 #include "tools/make-icon/IconWords.h"
+#include "tools/png/Png.h"
 #include "tools/replay/Player.h"
 #include "tools/replay/Script.h"
 
@@ -45,7 +45,8 @@ int main(int argc, char* argv[])
             const auto folder = std::filesystem::path(argv[2]) / "hicolor" / square / "apps";
             std::filesystem::create_directories(folder);
             const icon::Icon icon = icon::shrinkToIcon(*player.bitmap(), keyColour, size);
-            icon::saveIconPng(icon, folder / "autobus.png");
+            pngfile::writePng(
+                { icon.size, icon.size, pngfile::Channels::Rgba, icon.rgba }, folder / "autobus.png");
             if (size <= windowIconLargest)
                 windowIcon.push_back(icon);
         }

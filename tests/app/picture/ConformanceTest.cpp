@@ -7,6 +7,7 @@
 
 #include "tests/support/PictureDifferences.h"
 #include "tests/support/Png.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tools/replay/Player.h"
 #include "tools/replay/Script.h"
 
@@ -16,7 +17,6 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -96,15 +96,14 @@ TEST(ConformanceFailure, NamesTheFirstDifferingPixelAndTheStepWhoseChangeBoxHold
                               "moveto 0 9\n"
                               "lineto 19 9\n"
                               "out picture.ppm\n";
-    const fs::path folder = fs::temp_directory_path() / ("conformance-failure-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    const support::TemporaryFolder folder("conformance-failure");
     replay::Player reference([&](const picture::Bitmap& bitmap, const replay::Command&) {
-        support::savePng(bitmap, folder / "picture.png");
+        support::savePng(bitmap, folder.path() / "picture.png");
     });
     reference.play(parse(before + "rect 2 2 8 8\n" + after));
 
-    const Comparison comparison = compareWithReferences(parse(before + "  rect 1 2 8 8 \n" + after), folder);
-    fs::remove_all(folder);
+    const Comparison comparison
+        = compareWithReferences(parse(before + "  rect 1 2 8 8 \n" + after), folder.path());
     EXPECT_EQ(comparison.pictures, 1);
     ASSERT_EQ(comparison.failures.size(), 1u);
     // AUTOBUS_DIFF_DIR, when set, adds where the pictures went.

@@ -5,6 +5,7 @@
 // PPM bytes are the reference renderer's.
 
 #include "tools/replay/Script.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tools/replay/Player.h"
 #include "tools/replay/Ppm.h"
 
@@ -17,7 +18,6 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -176,9 +176,8 @@ ToolRun runReplay(const std::filesystem::path& script)
 
 TEST(ScriptTest, ToolFailsWithOneLineOnBadScriptsAndTimesBench)
 {
-    const std::filesystem::path folder
-        = std::filesystem::temp_directory_path() / ("replay-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const support::TemporaryFolder temporary("replay-test");
+    const std::filesystem::path& folder = temporary.path();
     const auto write = [&](const char* name, const char* text) {
         std::ofstream(folder / name) << text;
         return folder / name;
@@ -205,7 +204,6 @@ TEST(ScriptTest, ToolFailsWithOneLineOnBadScriptsAndTimesBench)
     EXPECT_EQ(bench.output.rfind("us_per_pass ", 0), 0u) << bench.output;
     EXPECT_EQ(std::filesystem::file_size(picture),
         std::string("P6\n4 4\n255\n").size() + std::size_t { 48 } /* 4x4 pixels, 3 bytes each */);
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace
