@@ -29,14 +29,14 @@ void Form::build(const FormDescription& description)
     createWindow(description);
     for (const ControlDescription& control : description.controls)
         m_objects.push_back(createObject(control));
-    for (const ControlDescription& label : description.controls) {
-        if (!label.buddy.empty())
-            control<Label>(label.name)->setBuddy(*control<Control>(label.buddy));
-    }
     std::vector<Control*> tabOrder;
     for (const std::string& stop : description.tabOrder)
         tabOrder.push_back(control<Control>(stop));
     setTabOrder(tabOrder);
+    for (const ControlDescription& label : description.controls) {
+        if (!label.buddy.empty())
+            control<Label>(label.name)->setBuddy(*control<Control>(label.buddy));
+    }
     if (!tabOrder.empty())
         tabOrder.front()->setFocus();
     bindEvents(description);

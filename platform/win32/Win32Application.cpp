@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+
+// The application object on the Win32 API: the application window, the event loop and the
+// message box.
+
+#include "platform/Application.h"
+#include "platform/StandardControls.h"
+#include "platform/win32/Win32Native.h"
+
+#include <commctrl.h>
+
+namespace platform {
+
+namespace {
+
+constexpr UINT postedMessage = WM_APP + 1;
+constexpr wchar_t applicationClass[] = L"AutobusApplication";
+constexpr wchar_t messageClass[] = L"AutobusMessages";
+
+LRESULT CALLBACK messageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_TIMER)
+        return timerTicked(wParam);
+    if (message == postedMessage) {
+        Application::Native& native = Application::instance().native();
+        // One action a message: an action that opens a modal box lets the next wait for it.
+        if (!native.posted.empty()) {
+            auto action = std::move(native.posted.front());
+            native.posted.pop_front();
+            action();
+        }
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The task bar's entry: minimising and restoring it take the forms it owns along.
+LRESULT CALLBACK applicationProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && !IsIconic(window)) {
+        if (HWND main = Application::instance().native().mainWindow)
+            SetActiveWindow(main);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void registerClass(const wchar_t* name, WNDPROC procedure)
+{
+    WNDCLASSEXW windowClass {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = name;
+    RegisterClassExW(&windowClass);
+}
+
+// Return and keypad Enter click the focused push button, as Space does; in an edit box they
+// do nothing. The dialog manager would send them to a default button the form does not have.
+bool isEnterKey(const MSG& message)
+{
+    return (message.message == WM_KEYDOWN || message.message == WM_CHAR) && message.wParam == VK_RETURN;
+}
+
+} // namespace
+
+void dispatch(MSG& message)
+{
+    HWND top = GetAncestor(message.hwnd, GA_ROOT);
+    if (isEnterKey(message) && top) {
+        wchar_t className[16] {};
+        GetClassNameW(message.hwnd, className, 16);
+        if (message.message == WM_KEYDOWN && lstrcmpiW(className, L"Button") == 0)
+            SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+        return;
+    }
+    if (top && IsDialogMessageW(top, &message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+void destroyNative(Application::Native* native)
+{
+    if (native->messageWindow)
+        DestroyWindow(native->messageWindow);
+    if (native->applicationWindow)
+        DestroyWindow(native->applicationWindow);
+    delete native;
+}
+
+void Application::attachToolkit(int& /*argc*/, char** /*argv*/)
+{
+    m_native.reset(new Native);
+}
+
+Application::~Application()
+{
+    m_forms.clear();
+    m_native.reset();
+    s_instance = nullptr;
+}
+
+void Application::initialize()
+{
+    const INITCOMMONCONTROLSEX controls { sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES };
+    InitCommonControlsEx(&controls);
+    registerClass(messageClass, messageProcedure);
+    registerClass(applicationClass, applicationProcedure);
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    m_native->messageWindow
+        = CreateWindowExW(0, messageClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+    m_native->applicationWindow = CreateWindowExW(0, applicationClass, toUtf16(m_title).c_str(),
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+}
+
+int Application::runEventLoop(Form& mainForm)
+{
+    m_native->mainWindow = windowOf(mainForm);
+    ShowWindow(m_native->applicationWindow, SW_SHOWNOACTIVATE);
+    mainForm.show();
+    SetForegroundWindow(windowOf(mainForm));
+    MSG message {};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        dispatch(message);
+    return 0;
+}
+
+void Application::processPendingEvents()
+{
+    MSG message {};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT)
+            break;
+        dispatch(message);
+    }
+}
+
+void Application::post(std::function<void()> action)
+{
+    m_native->posted.push_back(std::move(action));
+    PostMessageW(m_native->messageWindow, postedMessage, 0, 0);
+}
+
+ErrorAnswer Application::askErrorBox(const std::string& title, const std::string& text)
+{
+    const int answer = MessageBoxW(m_native->mainWindow, toUtf16(text).c_str(), toUtf16(title).c_str(),
+        MB_ICONERROR | MB_OKCANCEL | MB_DEFBUTTON1 | MB_APPLMODAL);
+    return answer == IDOK ? ErrorAnswer::Ignore : ErrorAnswer::Kill;
+}
+
+} // namespace platform

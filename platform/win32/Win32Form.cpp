@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: MIT
+
+// A form's window on the Win32 API: a sizeable top-level window whose client area is at the
+// layout's place, owned by the application window.
+
+#include "platform/Control.h"
+#include "platform/Form.h"
+#include "platform/StandardControls.h"
+#include "platform/win32/Win32Native.h"
+
+namespace platform {
+
+namespace {
+
+constexpr wchar_t formClass[] = L"AutobusForm";
+constexpr DWORD formStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+NativeWindow* nativeOf(HWND window)
+{
+    return reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+// A click of one of the form's buttons, which tells its form by WM_COMMAND.
+void buttonClicked(HWND button)
+{
+    const auto* control = reinterpret_cast<const Control*>(GetWindowLongPtrW(button, GWLP_USERDATA));
+    if (const auto* clicked = dynamic_cast<const Button*>(control))
+        clicked->clicked();
+}
+
+LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    NativeWindow* native = nativeOf(window);
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED && lParam != 0)
+            buttonClicked(reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_ACTIVATE:
+        // The keyboard goes back to the control that had it.
+        if (native && LOWORD(wParam) == WA_INACTIVE) {
+            if (HWND focused = GetFocus(); focused && IsChild(window, focused))
+                native->focus = focused;
+        } else if (native && native->focus) {
+            SetFocus(native->focus);
+            return 0;
+        }
+        break;
+    case WM_SYSCOMMAND:
+        // Minimised, the form goes with the application window, whose task bar entry stays.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            ShowWindow(Application::instance().native().applicationWindow, SW_MINIMIZE);
+            return 0;
+        }
+        break;
+    case WM_DESTROY:
+        if (window == Application::instance().native().mainWindow)
+            PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void registerFormClass()
+{
+    static const bool registered = [] {
+        WNDCLASSEXW windowClass {};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = formProcedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = formClass;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+}
+
+// The window's outer box for a client area of that place and size.
+RECT frameAround(int left, int top, int width, int height)
+{
+    RECT box { left, top, left + width, top + height };
+    AdjustWindowRectEx(&box, formStyle, FALSE, 0);
+    return box;
+}
+
+} // namespace
+
+void destroyNative(NativeWindow* native)
+{
+    if (native->window && IsWindow(native->window))
+        DestroyWindow(native->window);
+    delete native;
+}
+
+void Form::createWindow(const FormDescription& description)
+{
+    registerFormClass();
+    m_native.reset(new NativeWindow);
+    m_native->form = this;
+    const picture::Rect& place = description.geometry;
+    const RECT frame = frameAround(
+        place.left, place.top, static_cast<int>(place.width()), static_cast<int>(place.height()));
+    HWND owner = Application::instance().native().applicationWindow;
+    m_native->window = CreateWindowExW(0, formClass, toUtf16(description.caption).c_str(), formStyle,
+        frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
+        GetModuleHandleW(nullptr), nullptr);
+    if (!m_native->window)
+        throw Exception("The window of " + description.name + " could not be made");
+    SetWindowLongPtrW(m_native->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(m_native.get()));
+}
+
+void Form::setTabOrder(const std::vector<Control*>& order)
+{
+    // The dialog manager goes by the windows' order: the tab stops go first, in this one.
+    HWND after = HWND_TOP;
+    for (const Control* control : order) {
+        SetWindowPos(windowOf(*control), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        after = windowOf(*control);
+    }
+}
+
+std::string Form::caption() const
+{
+    return windowText(windowOf(*this));
+}
+
+picture::Rect Form::geometry() const
+{
+    RECT client {};
+    GetClientRect(windowOf(*this), &client);
+    POINT corner { 0, 0 };
+    ClientToScreen(windowOf(*this), &corner);
+    return { corner.x, corner.y, corner.x + client.right, corner.y + client.bottom };
+}
+
+int Form::clientWidth() const
+{
+    RECT client {};
+    GetClientRect(windowOf(*this), &client);
+    return client.right;
+}
+
+int Form::clientHeight() const
+{
+    RECT client {};
+    GetClientRect(windowOf(*this), &client);
+    return client.bottom;
+}
+
+void Form::setClientSize(int width, int height)
+{
+    const RECT frame = frameAround(0, 0, width, height);
+    SetWindowPos(windowOf(*this), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::show()
+{
+    ShowWindow(windowOf(*this), SW_SHOWNORMAL);
+    UpdateWindow(windowOf(*this));
+}
+
+void Form::close()
+{
+    SendMessageW(windowOf(*this), WM_CLOSE, 0, 0);
+}
+
+bool Form::isVisible() const
+{
+    return IsWindowVisible(windowOf(*this)) != FALSE;
+}
+
+Control* Form::focusedControl() const
+{
+    HWND focused = GetFocus();
+    for (const auto& object : m_objects) {
+        auto* control = dynamic_cast<Control*>(object.get());
+        if (control && windowOf(*control) == focused)
+            return control;
+    }
+    return nullptr;
+}
+
+} // namespace platform

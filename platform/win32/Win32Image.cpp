@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+
+// The image control on the Win32 API: a child window that shows the picture's bitmap as it is.
+
+#include "platform/Image.h"
+#include "platform/win32/Win32Native.h"
+
+namespace platform {
+
+namespace {
+
+constexpr wchar_t imageClass[] = L"AutobusImage";
+
+Image* imageOf(HWND window)
+{
+    return dynamic_cast<Image*>(reinterpret_cast<Control*>(GetWindowLongPtrW(window, GWLP_USERDATA)));
+}
+
+// The bitmap's words are the pixels of a 32-bit top-down DIB: shown as they are, without a
+// copy.
+void paint(HWND window, Image& image)
+{
+    PAINTSTRUCT paint {};
+    HDC context = BeginPaint(window, &paint);
+    image.repainted();
+    const picture::Bitmap& bitmap = *image.picture();
+    BITMAPINFO info {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = bitmap.width();
+    info.bmiHeader.biHeight = -bitmap.height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    // The paint context is clipped to the boxes to repaint: only those pixels are sent.
+    SetDIBitsToDevice(context, 0, 0, static_cast<DWORD>(bitmap.width()), static_cast<DWORD>(bitmap.height()),
+        0, 0, 0, static_cast<UINT>(bitmap.height()), bitmap.words(), &info, DIB_RGB_COLORS);
+    EndPaint(window, &paint);
+}
+
+LRESULT CALLBACK imageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Image* image = imageOf(window);
+    const bool hasPicture = image && image->picture();
+    if (message == WM_PAINT && hasPicture) {
+        paint(window, *image);
+        return 0;
+    }
+    // Until the picture exists, the window's background shows; from then on it covers all.
+    if (message == WM_ERASEBKGND && hasPicture)
+        return 1;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND createImageWindow(Form& form, const ControlDescription& description)
+{
+    static const bool registered = [] {
+        WNDCLASSEXW windowClass {};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = imageProcedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = imageClass;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+    const picture::Rect box = description.geometry.value_or(picture::Rect {});
+    // Its window text is the name a screen reader says.
+    return CreateWindowExW(0, imageClass, toUtf16(description.accessibleName).c_str(), WS_CHILD | WS_VISIBLE,
+        box.left, box.top, static_cast<int>(box.width()), static_cast<int>(box.height()), windowOf(form),
+        nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+} // namespace
+
+Image::Image(Form& form, const ControlDescription& description)
+    : Control(description, placed(createImageWindow(form, description), description))
+{
+}
+
+void Image::pictureCreated()
+{
+    InvalidateRect(windowOf(*this), nullptr, FALSE);
+}
+
+void Image::invalidate(const picture::Rect& box)
+{
+    const RECT dirty { box.left, box.top, box.right, box.bottom };
+    InvalidateRect(windowOf(*this), &dirty, FALSE);
+}
+
+} // namespace platform

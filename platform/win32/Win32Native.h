@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "platform/Application.h"
+#include "platform/Control.h"
+#include "platform/Form.h"
+#include "platform/Timer.h"
+
+#include <windows.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+
+// What the neutral platform classes hold of the Win32 API, for the Win32 toolkit's files and
+// its tests.
+namespace platform {
+
+struct NativeControl {
+    HWND window = nullptr; // a child of the form's window, which destroys it
+    std::string accessibleDescription;
+};
+
+struct NativeWindow {
+    HWND window = nullptr;
+    Form* form = nullptr;
+    // The control to give the keyboard when the window is next activated.
+    HWND focus = nullptr;
+};
+
+struct NativeTimer {
+    const Timer& owner;
+    UINT_PTR id = 0;
+};
+
+struct Application::Native {
+    // The application window: it carries the title, which the task bar shows, and owns the
+    // forms, which keep their captions.
+    HWND applicationWindow = nullptr;
+    // Where posted actions and the timers' ticks arrive.
+    HWND messageWindow = nullptr;
+    std::deque<std::function<void()>> posted;
+    HFONT font = nullptr;
+    HWND mainWindow = nullptr;
+};
+
+inline HWND windowOf(const Control& control)
+{
+    return control.native().window;
+}
+
+inline HWND windowOf(const Form& form)
+{
+    return form.native().window;
+}
+
+std::wstring toUtf16(const std::string& utf8);
+std::string toUtf8(const std::wstring& utf16);
+std::string windowText(HWND window);
+
+// The window as a control of its form: the layout's accessible texts are kept with it.
+NativePtr<NativeControl> placed(HWND window, const ControlDescription& description);
+
+// The font of every control, the default GUI font.
+HFONT controlFont();
+
+// Handles one message as the event loop does: the keys of the dialog manager (Tab, Return,
+// Space), then the window's own handling.
+void dispatch(MSG& message);
+
+// Runs every timer's tick through the window that holds the timers.
+LRESULT timerTicked(UINT_PTR id);
+
+} // namespace platform
