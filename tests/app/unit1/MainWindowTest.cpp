@@ -72,10 +72,12 @@ void expectStoredPlaces(const platform::Form& form)
         const picture::Rect box = control->geometry();
         EXPECT_EQ(box.left, stored.geometry.left);
         EXPECT_EQ(box.top, stored.geometry.top);
-        if (kindOf(*control) != "label")
+        if (kindOf(*control) != "label") {
             EXPECT_EQ(box.right, stored.geometry.right);
-        if (kindOf(*control) == "button" || kindOf(*control) == "image")
+        }
+        if (kindOf(*control) == "button" || kindOf(*control) == "image") {
             EXPECT_EQ(box.bottom, stored.geometry.bottom);
+        }
         EXPECT_FALSE(box.isEmpty());
         if (stored.text) {
             EXPECT_EQ(textOf(*control), stored.text);
@@ -116,7 +118,7 @@ TEST_F(MainWindow, ThePictureAreaShowsTheWindowUntilTheFirstDrawing)
 
 TEST_F(MainWindow, ResizingMovesNothingAndShowsNoScrollBars)
 {
-    for (const auto [width, height] : { std::pair { 300, 200 }, std::pair { 1400, 900 } }) {
+    for (const auto& [width, height] : { std::pair { 300, 200 }, std::pair { 1400, 900 } }) {
         setClientSize(width, height);
         EXPECT_EQ(m_form->clientWidth(), width);
         EXPECT_EQ(m_form->clientHeight(), height);
