@@ -29,12 +29,21 @@ function(autobus_check_test_label label)
   endif()
 endfunction()
 
+# GoogleTest: the installed one, or in the Windows build the one built from Debian's sources.
+macro(autobus_find_gtest)
+  if(NOT TARGET GTest::gtest_main)
+    if(CMAKE_CROSSCOMPILING)
+      add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    else()
+      find_package(GTest REQUIRED)
+    endif()
+  endif()
+endmacro()
+
 function(autobus_gtest target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "SOURCES;LIBRARIES")
   autobus_check_test_label("${arg_LABEL}")
-  if(NOT TARGET GTest::gtest_main)
-    find_package(GTest REQUIRED)
-  endif()
+  autobus_find_gtest()
   include(GoogleTest)
   add_executable(${target} ${arg_SOURCES})
   if(arg_LABEL STREQUAL "gui")
@@ -44,7 +53,8 @@ function(autobus_gtest target)
   else()
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
   endif()
-  gtest_discover_tests(${target}
+  # Listing the tests of a Windows program starts Wine, which may take a while when cold.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS ${arg_LABEL} ENVIRONMENT "${autobusTestEnvironment}")
 endfunction()
 

@@ -7,11 +7,20 @@ if(NOT AUTOBUS_HARDENING)
   return()
 endif()
 
+set(release "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
+if(WIN32)
+  # ASLR with high entropy and DEP; the stack protector, whose driver links libssp when it sees
+  # the flag at the link too.
+  add_compile_options("$<${release}:-fstack-protector-strong>" -Wformat -Werror=format-security)
+  add_link_options("$<${release}:-fstack-protector-strong>" LINKER:--dynamicbase LINKER:--high-entropy-va
+    LINKER:--nxcompat)
+  return()
+endif()
+
 include(CheckPIESupported)
 check_pie_supported()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
-set(release "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
 add_compile_options("$<${release}:-fstack-protector-strong>" -Wformat -Werror=format-security)
 add_link_options("$<${release}:LINKER:-z,relro,-z,now>")
 # FORTIFY needs the optimiser, and stays out of sanitizer builds: its checked string functions

@@ -5,10 +5,12 @@
 #include "platform/Application.h"
 #include "platform/ErrorReport.h"
 
-#include <fcntl.h>
 #include <fstream>
 #include <functional>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -97,7 +99,9 @@ TEST_F(ErrorBoundary, AnyStandardErrorIsReportedWithItsMessage)
     EXPECT_EQ(answerer.seen()->text, "index 7 is out of range.\n\n" + choices);
 }
 
+#ifndef _WIN32
 // The debug log breaking while the program runs: the error boxes go on showing every error.
+// The ways it breaks here are those of Linux: a full disk, a removed folder, a reader gone.
 TEST_F(ErrorBoundary, EveryErrorIsStillShownWhenTheDebugLogFails)
 {
     platform::DebugLog& log = platform::Application::instance().debugLog();
@@ -130,6 +134,7 @@ TEST_F(ErrorBoundary, EveryErrorIsStillShownWhenTheDebugLogFails)
     log.close();
     ::close(pipeEnds[1]);
 }
+#endif
 
 std::string replyName(const testing::TestParamInfo<ErrorBoxAnswerer::Reply>& info)
 {

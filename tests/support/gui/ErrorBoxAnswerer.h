@@ -38,11 +38,12 @@ public:
     // pressing a key in it.
     static bool boxHasTheKeyboard();
 
-    // The toolkit's part: looks at the open box, if there is one, and answers it.
+    // The toolkit's part: looks at the open box, if there is one, and answers it; called
+    // from the event loop, a modal box's too.
     struct Watch;
+    void poll();
 
 private:
-    void poll();
 
     Reply m_reply;
     std::function<bool()> m_answerWhen;
