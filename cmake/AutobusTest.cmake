@@ -49,7 +49,7 @@ function(autobus_gtest target)
   if(arg_LABEL STREQUAL "gui")
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} gui_testing)
     # Exported symbols give the backtraces of the error report their function names.
-    set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+    autobus_export_symbols(${target})
   else()
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
   endif()

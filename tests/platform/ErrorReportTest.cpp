@@ -159,9 +159,8 @@ TEST_P(ErrorBoxKills, TheProgramAtOnceWithExitCodeZero)
             std::exit(3); // not reached when the answer ends the program
         },
         testing::ExitedWithCode(0), "");
-    std::ifstream in(log);
     std::string firstLine;
-    std::getline(in, firstLine);
+    std::getline(std::ifstream(log), firstLine); // closed before the file is removed
     EXPECT_EQ(firstLine, "TApplication.HandleException Something went wrong");
     fs::remove(log);
 }

@@ -10,6 +10,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The system's temporary folder, without the separator Windows ends it with.
+fs::path temporaryFolder()
+{
+    const fs::path folder = fs::temp_directory_path();
+    return folder.has_filename() ? folder : folder.parent_path();
+}
+
 TEST(TemporaryFolder, IsANewEmptyFolderOfItsOwnRemovedWithItsContents)
 {
     fs::path first;
@@ -18,7 +25,7 @@ TEST(TemporaryFolder, IsANewEmptyFolderOfItsOwnRemovedWithItsContents)
         const support::TemporaryFolder other("folder-test");
         first = folder.path();
         EXPECT_NE(folder.path(), other.path());
-        EXPECT_EQ(folder.path().parent_path(), fs::temp_directory_path());
+        EXPECT_EQ(folder.path().parent_path(), temporaryFolder());
         EXPECT_EQ(folder.path().filename().string().rfind("folder-test-", 0), 0u) << folder.path();
         ASSERT_TRUE(fs::is_directory(folder.path()));
         EXPECT_TRUE(fs::is_empty(folder.path()));
