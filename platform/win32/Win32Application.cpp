@@ -45,18 +45,6 @@ LRESULT CALLBACK applicationProcedure(HWND window, UINT message, WPARAM wParam, 
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void registerClass(const wchar_t* name, WNDPROC procedure)
-{
-    WNDCLASSEXW windowClass {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = name;
-    RegisterClassExW(&windowClass);
-}
-
 // Return and keypad Enter click the focused push button, as Space does; in an edit box they
 // do nothing. The dialog manager would send them to a default button the form does not have.
 bool isEnterKey(const MSG& message)
@@ -65,6 +53,31 @@ bool isEnterKey(const MSG& message)
 }
 
 } // namespace
+
+void registerWindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background)
+{
+    WNDCLASSEXW windowClass {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = background;
+    windowClass.lpszClassName = name;
+    RegisterClassExW(&windowClass);
+}
+
+BITMAPINFO topDownBitmap(int width, int height)
+{
+    BITMAPINFO info {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
 
 void dispatch(MSG& message)
 {
@@ -107,8 +120,8 @@ void Application::initialize()
 {
     const INITCOMMONCONTROLSEX controls { sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES };
     InitCommonControlsEx(&controls);
-    registerClass(messageClass, messageProcedure);
-    registerClass(applicationClass, applicationProcedure);
+    registerWindowClass(messageClass, messageProcedure);
+    registerWindowClass(applicationClass, applicationProcedure);
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     m_native->messageWindow
         = CreateWindowExW(0, messageClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);

@@ -66,15 +66,8 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 void registerFormClass()
 {
     static const bool registered = [] {
-        WNDCLASSEXW windowClass {};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = formProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = formClass;
-        return RegisterClassExW(&windowClass) != 0;
+        registerWindowClass(formClass, formProcedure, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+        return true;
     }();
     (void)registered;
 }

@@ -24,13 +24,7 @@ void paint(HWND window, Image& image)
     HDC context = BeginPaint(window, &paint);
     image.repainted();
     const picture::Bitmap& bitmap = *image.picture();
-    BITMAPINFO info {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = bitmap.width();
-    info.bmiHeader.biHeight = -bitmap.height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = topDownBitmap(bitmap.width(), bitmap.height());
     // The paint context is clipped to the boxes to repaint: only those pixels are sent.
     SetDIBitsToDevice(context, 0, 0, static_cast<DWORD>(bitmap.width()), static_cast<DWORD>(bitmap.height()),
         0, 0, 0, static_cast<UINT>(bitmap.height()), bitmap.words(), &info, DIB_RGB_COLORS);
@@ -54,13 +48,8 @@ LRESULT CALLBACK imageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 HWND createImageWindow(Form& form, const ControlDescription& description)
 {
     static const bool registered = [] {
-        WNDCLASSEXW windowClass {};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = imageProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = imageClass;
-        return RegisterClassExW(&windowClass) != 0;
+        registerWindowClass(imageClass, imageProcedure, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+        return true;
     }();
     (void)registered;
     const picture::Rect box = description.geometry.value_or(picture::Rect {});

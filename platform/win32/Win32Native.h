@@ -62,6 +62,13 @@ std::string windowText(HWND window);
 // The window as a control of its form: the layout's accessible texts are kept with it.
 NativePtr<NativeControl> placed(HWND window, const ControlDescription& description);
 
+// Registers a window class of the program's, with its icon and the arrow cursor; a
+// background brush of zero leaves the painting of the background to the window.
+void registerWindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background = nullptr);
+
+// How a bitmap's words are given to the API: a 32-bit DIB, top row first.
+BITMAPINFO topDownBitmap(int width, int height);
+
 // The font of every control, the default GUI font.
 HFONT controlFont();
 

@@ -44,7 +44,6 @@ public:
     void poll();
 
 private:
-
     Reply m_reply;
     std::function<bool()> m_answerWhen;
     std::optional<SeenErrorBox> m_seen;

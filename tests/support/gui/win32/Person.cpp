@@ -62,12 +62,7 @@ picture::Bitmap grab(HWND window)
     picture::Bitmap bitmap(std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1));
     HDC screen = GetDC(window);
     HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = bitmap.width();
-    info.bmiHeader.biHeight = -bitmap.height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    const BITMAPINFO info = platform::topDownBitmap(bitmap.width(), bitmap.height());
     void* bits = nullptr;
     HBITMAP section = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     const HGDIOBJ previous = SelectObject(memory, section);
