@@ -118,7 +118,8 @@ TEST_F(MainWindow, ThePictureAreaShowsTheWindowUntilTheFirstDrawing)
 
 TEST_F(MainWindow, ResizingMovesNothingAndShowsNoScrollBars)
 {
-    for (const auto& [width, height] : { std::pair { 300, 200 }, std::pair { 1400, 900 } }) {
+    // Larger than the stored size, within the screen (Windows keeps a window within it).
+    for (const auto& [width, height] : { std::pair { 300, 200 }, std::pair { 1200, 700 } }) {
         setClientSize(width, height);
         EXPECT_EQ(m_form->clientWidth(), width);
         EXPECT_EQ(m_form->clientHeight(), height);
@@ -137,8 +138,9 @@ TEST_F(MainWindow, SpaceReturnAndKeypadEnterClickTheFocusedButton)
         m_form->Edit2->setText("2");
         m_form->Button1->setFocus();
         person::press(*m_form->Button1, key);
-        EXPECT_EQ(differencesFrom("bus-3-2"), "");
         EXPECT_TRUE(m_form->KolesaTimer->isActive());
+        m_form->KolesaTimer->setActive(false); // only the key's drawing is compared
+        EXPECT_EQ(differencesFrom("bus-3-2"), "");
 
         m_form->Button2->setFocus();
         person::press(*m_form->Button2, key);

@@ -104,7 +104,6 @@ void click(platform::Control& control)
     const LPARAM centre = MAKELPARAM(box.width() / 2, box.height() / 2);
     SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, centre);
     SendMessageW(window, WM_LBUTTONUP, 0, centre);
-    processEvents();
 }
 
 void press(platform::Control& control, Key key)
@@ -114,10 +113,12 @@ void press(platform::Control& control, Key key)
     // The keypad's Enter is the extended Return.
     const LPARAM extended = key == Key::KeypadEnter ? (1 << 24) : 0;
     holdShift(key == Key::Backtab);
-    PostMessageW(window, WM_KEYDOWN, code, 1 | extended);
-    processEvents();
-    PostMessageW(window, WM_KEYUP, code, 1 | extended | (1U << 30) | (1U << 31));
-    processEvents();
+    // Handed to the event loop's own handling at once, as the key would reach it, with what
+    // waits in the queue left waiting.
+    MSG down { window, WM_KEYDOWN, code, 1 | extended, 0, {} };
+    platform::dispatch(down);
+    MSG up { window, WM_KEYUP, code, static_cast<LPARAM>(1 | extended | (1U << 30) | (1U << 31)), 0, {} };
+    platform::dispatch(up);
     holdShift(false);
 }
 
