@@ -4,7 +4,6 @@
 
 #include "app/picture/Ellipse.h"
 #include "app/picture/Geometry.h"
-#include "app/picture/ShapeCache.h"
 #include "app/picture/WindingFill.h"
 
 #include <vector>
@@ -17,7 +16,6 @@ struct Scratch {
     EllipseScratch ellipse;
     WindingFillScratch windingFill; // a polygon's inside and every wide line's body
     std::vector<Point64> points;
-    ShapeCache shapes;
 };
 
 } // namespace picture::raster

@@ -5,11 +5,9 @@
 #include "app/picture/Bitmap.h"
 #include "app/picture/Color.h"
 #include "app/picture/Geometry.h"
-#include "app/picture/ShapeCache.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 namespace picture::raster {
 
@@ -40,27 +38,15 @@ public:
     // The box inside the bitmap holding every painted pixel; empty when nothing was painted.
     const Rect& changed() const { return m_changed; }
 
-    // From now on every span painted is also added to spans.
-    void recordInto(std::vector<PaintedSpan>& spans) { m_recording = &spans; }
-    // Paints the spans a shape painted before, as they were.
-    void replay(const std::vector<PaintedSpan>& spans)
-    {
-        for (const PaintedSpan& span : spans)
-            paintClipped(span.y, span.x0, span.x1, span.color);
-    }
-
 private:
     void paintClipped(int y, int x0, int x1, Color color)
     {
         m_bitmap.fillSpan(y, x0, x1, color);
         m_changed = m_changed.united({ x0, y, x1, y + 1 });
-        if (m_recording)
-            addSpan(*m_recording, { y, x0, x1, color });
     }
 
     Bitmap& m_bitmap;
     Rect m_changed;
-    std::vector<PaintedSpan>* m_recording = nullptr;
 };
 
 // An inclusive run of pixels in one row; empty when first > last.
