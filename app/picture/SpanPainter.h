@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace picture::raster {
 
@@ -36,17 +37,27 @@ public:
     }
 
     // The box inside the bitmap holding every painted pixel; empty when nothing was painted.
-    const Rect& changed() const { return m_changed; }
+    Rect changed() const
+    {
+        if (m_changed.left >= m_changed.right)
+            return {};
+        return m_changed;
+    }
 
 private:
     void paintClipped(int y, int x0, int x1, Color color)
     {
         m_bitmap.fillSpan(y, x0, x1, color);
-        m_changed = m_changed.united({ x0, y, x1, y + 1 });
+        // Without a branch: the box starts inverted, so the first span sets it.
+        m_changed.left = std::min(m_changed.left, x0);
+        m_changed.top = std::min(m_changed.top, y);
+        m_changed.right = std::max(m_changed.right, x1);
+        m_changed.bottom = std::max(m_changed.bottom, y + 1);
     }
 
     Bitmap& m_bitmap;
-    Rect m_changed;
+    Rect m_changed { std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
+        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min() };
 };
 
 // An inclusive run of pixels in one row; empty when first > last.
