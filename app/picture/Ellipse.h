@@ -14,11 +14,6 @@ namespace picture::raster {
 // Buffers an ellipse needs, kept between shapes so that drawing does not allocate.
 struct EllipseScratch {
     std::vector<EllipseQuadrant::Row> quadrant;
-    struct Sides {
-        Run left;
-        Run right;
-    };
-    std::vector<Sides> outline; // one per visible row
 };
 
 // Ellipse inscribed in the box of two opposite corners, given in any order: outline in the pen,

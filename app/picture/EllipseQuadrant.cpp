@@ -63,11 +63,4 @@ void EllipseQuadrant::walk()
     m_rowCount = static_cast<std::int64_t>(m_rows.size());
 }
 
-EllipseQuadrant::Row EllipseQuadrant::row(std::int64_t k) const
-{
-    if (m_direct)
-        return m_direct->row(k);
-    return m_rows[static_cast<std::size_t>(k)];
-}
-
 } // namespace picture::raster

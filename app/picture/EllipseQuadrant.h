@@ -28,7 +28,10 @@ public:
     std::int64_t b() const { return m_b; }
     std::int64_t firstV() const { return m_b & 1; }
     std::int64_t rowCount() const { return m_rowCount; } // rows beyond it are empty (cut tips)
-    Row row(std::int64_t k) const; // 0 <= k < rowCount()
+    Row row(std::int64_t k) const // 0 <= k < rowCount()
+    {
+        return m_direct ? m_direct->row(k) : m_rows[static_cast<std::size_t>(k)];
+    }
 
 private:
     void walk();
