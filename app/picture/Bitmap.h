@@ -23,43 +23,18 @@ public:
     Color pixel(int x, int y) const { return color(m_words[index(x, y)]); }
     void setPixel(int x, int y, Color color) { m_words[index(x, y)] = word(color); }
 
-    // Paints x in [x0, x1) of row y; the caller has clipped the span to the bitmap.
-    void fillSpan(int y, int x0, int x1, Color color)
-    {
-        fillWords(m_words.data() + index(x0, y), x1 - x0, word(color));
-    }
-
+    // Row after row, m_width words each.
     const std::uint32_t* words() const { return m_words.data(); }
+    std::uint32_t* words() { return m_words.data(); }
     int bytesPerLine() const { return m_width * 4; }
 
-private:
-    // Runs of a fixed length, which the compiler writes as vector stores at every optimisation
-    // level (a loop of unknown length stays one store per pixel at -O2). The last four words
-    // are written once more, overlapping, rather than one by one.
-    template<int length> static void fillBlock(std::uint32_t* at, std::uint32_t value)
-    {
-        for (int i = 0; i < length; ++i)
-            at[i] = value;
-    }
-    static void fillWords(std::uint32_t* at, int count, std::uint32_t value)
-    {
-        if (count < 4) {
-            for (int i = 0; i < count; ++i)
-                at[i] = value;
-            return;
-        }
-        std::uint32_t* const end = at + count;
-        for (; end - at >= 16; at += 16)
-            fillBlock<16>(at, value);
-        for (; end - at >= 4; at += 4)
-            fillBlock<4>(at, value);
-        fillBlock<4>(end - 4, value);
-    }
     // Colours are 0x00BBGGRR: red and blue trade places.
     static std::uint32_t word(Color color)
     {
         return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
     }
+
+private:
     static Color color(std::uint32_t word)
     {
         return (word & 0xFFu) << 16 | (word & 0xFF00u) | (word >> 16 & 0xFFu);

@@ -4,6 +4,7 @@
 
 #include "app/picture/Bitmap.h"
 #include "app/picture/Color.h"
+#include "app/picture/FillWords.h"
 #include "app/picture/Geometry.h"
 
 #include <algorithm>
@@ -17,13 +18,15 @@ namespace picture::raster {
 class SpanPainter {
 public:
     explicit SpanPainter(Bitmap& bitmap)
-        : m_bitmap(bitmap)
+        : m_words(bitmap.words())
+        , m_width(bitmap.width())
+        , m_height(bitmap.height())
     {
     }
 
-    std::int64_t width() const { return m_bitmap.width(); }
-    std::int64_t height() const { return m_bitmap.height(); }
-    bool rowVisible(std::int64_t y) const { return y >= 0 && y < height(); }
+    std::int64_t width() const { return m_width; }
+    std::int64_t height() const { return m_height; }
+    bool rowVisible(std::int64_t y) const { return y >= 0 && y < m_height; }
 
     // Paints pixels first..last (both included) of row y; anything outside the bitmap is skipped.
     void paint(std::int64_t y, std::int64_t first, std::int64_t last, Color color)
@@ -31,33 +34,35 @@ public:
         if (!rowVisible(y))
             return;
         first = std::max<std::int64_t>(first, 0);
-        last = std::min(last, width() - 1);
-        if (first <= last)
-            paintClipped(static_cast<int>(y), static_cast<int>(first), static_cast<int>(last) + 1, color);
+        last = std::min(last, m_width - 1);
+        if (first > last)
+            return;
+        fillWords(m_words + y * m_width + first, last - first + 1, Bitmap::word(color));
+        // Without a branch: the box starts inverted, so the first span sets it.
+        m_left = std::min(m_left, first);
+        m_right = std::max(m_right, last + 1);
+        m_top = std::min(m_top, y);
+        m_bottom = std::max(m_bottom, y + 1);
     }
 
     // The box inside the bitmap holding every painted pixel; empty when nothing was painted.
     Rect changed() const
     {
-        if (m_changed.left >= m_changed.right)
+        if (m_left >= m_right)
             return {};
-        return m_changed;
+        return { static_cast<std::int32_t>(m_left), static_cast<std::int32_t>(m_top),
+            static_cast<std::int32_t>(m_right), static_cast<std::int32_t>(m_bottom) };
     }
 
 private:
-    void paintClipped(int y, int x0, int x1, Color color)
-    {
-        m_bitmap.fillSpan(y, x0, x1, color);
-        // Without a branch: the box starts inverted, so the first span sets it.
-        m_changed.left = std::min(m_changed.left, x0);
-        m_changed.top = std::min(m_changed.top, y);
-        m_changed.right = std::max(m_changed.right, x1);
-        m_changed.bottom = std::max(m_changed.bottom, y + 1);
-    }
-
-    Bitmap& m_bitmap;
-    Rect m_changed { std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
-        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min() };
+    // In 64 bits, which the pixel stores cannot alias, so that they stay in registers.
+    std::uint32_t* m_words;
+    std::int64_t m_width;
+    std::int64_t m_height;
+    std::int64_t m_left = std::numeric_limits<std::int64_t>::max();
+    std::int64_t m_top = std::numeric_limits<std::int64_t>::max();
+    std::int64_t m_right = std::numeric_limits<std::int64_t>::min();
+    std::int64_t m_bottom = std::numeric_limits<std::int64_t>::min();
 };
 
 // An inclusive run of pixels in one row; empty when first > last.
