@@ -66,18 +66,14 @@ void Canvas::lineTo(int x, int y)
     if (raster::penKind(m_penWidth) == raster::PenKind::Thin)
         raster::thinLine(painter, from, to, m_penColor);
     else
-        raster::wideLine(painter, from, to, m_penColor, m_scratch->windingFill);
+        raster::wideLine(painter, from, to, m_penColor);
     changed(painter.changed());
 }
 
 void Canvas::polygon(std::span<const Point> points)
 {
     raster::SpanPainter painter(m_bitmap);
-    auto& corners = m_scratch->points;
-    corners.clear();
-    for (const Point& p : points)
-        corners.push_back({ p.x, p.y });
-    raster::polygon(painter, corners, paintOf(m_penWidth, m_penColor, m_brushColor), m_scratch->windingFill);
+    raster::polygon(painter, points, paintOf(m_penWidth, m_penColor, m_brushColor), m_scratch->polygon);
     changed(painter.changed());
 }
 

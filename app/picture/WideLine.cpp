@@ -3,6 +3,7 @@
 #include "app/picture/WideLine.h"
 
 #include "app/picture/Arithmetic.h"
+#include "app/picture/WindingFill.h"
 
 #include <algorithm>
 #include <array>
@@ -56,7 +57,7 @@ private:
 // both ends, united with the parallelogram P0+A, P1+A, P1+C, P0+C filled by the winding rule,
 // where A is the unit normal (-dy, dx)/|d| (for dy >= 0, C = (1,-1)) or (dy, -dx)/|d| (for dy < 0,
 // C = (1,1)) with each component rounded to nearest, halves up.
-void wideLine(SpanPainter& painter, Point64 from, Point64 to, Color color, WindingFillScratch& scratch)
+void wideLine(SpanPainter& painter, Point64 from, Point64 to, Color color)
 {
     const bool inOrder = from.x < to.x || (from.x == to.x && from.y <= to.y);
     const Point64 p0 = inOrder ? from : to;
@@ -64,7 +65,9 @@ void wideLine(SpanPainter& painter, Point64 from, Point64 to, Color color, Windi
     const std::int64_t dx = p1.x - p0.x;
     const std::int64_t dy = p1.y - p0.y;
 
-    WindingFill body(scratch);
+    std::array<WindingFill::Edge, 4> edges;
+    std::array<WindingFill::Crossing, 4> crossings {};
+    WindingFill body(edges, crossings);
     if (dx != 0 || dy != 0) {
         const Int128 lengthSquared = Int128 { dx } * dx + Int128 { dy } * dy;
         const Point64 a = dy >= 0
@@ -84,9 +87,10 @@ void wideLine(SpanPainter& painter, Point64 from, Point64 to, Color color, Windi
     const std::int64_t last = std::min(bottom, painter.height() - 1);
     RowUnion row;
     for (std::int64_t y = first; y <= last; ++y) {
-        for (const Point64& end : { p0, p1 })
-            if (y == end.y - 1 || y == end.y)
-                row.add(end.x - 1, end.x);
+        if (y == p0.y - 1 || y == p0.y)
+            row.add(p0.x - 1, p0.x);
+        if (y == p1.y - 1 || y == p1.y)
+            row.add(p1.x - 1, p1.x);
         body.forEachRun(y, [&](std::int64_t x0, std::int64_t x1) { row.add(x0, x1); });
         row.paint(painter, y, color);
     }

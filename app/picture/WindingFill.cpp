@@ -8,11 +8,29 @@
 
 namespace picture::raster {
 
-WindingFill::WindingFill(WindingFillScratch& scratch)
-    : m_edges(scratch.edges)
-    , m_crossings(scratch.crossings)
+WindingFill::Edge::Edge(Point64 top, Point64 bottom, int winding)
+    : m_top(top)
+    , m_bottomY(bottom.y)
+    , m_dx(bottom.x - top.x)
+    , m_dy(bottom.y - top.y)
+    , m_stepX(floorDiv(m_dx, m_dy))
+    , m_stepRest(m_dx - m_stepX * m_dy)
+    , m_row(top.y - 2)
+    , m_winding(winding)
 {
-    m_edges.clear();
+}
+
+void WindingFill::Edge::start(std::int64_t y)
+{
+    const std::int64_t rows = y - m_top.y;
+    m_x = ceilMulDiv(rows, m_dx, m_dy);
+    m_rest = static_cast<std::int64_t>(Int128 { m_x } * m_dy - Int128 { rows } * m_dx);
+}
+
+WindingFill::WindingFill(std::span<Edge> edges, std::span<Crossing> crossings)
+    : m_edges(edges)
+    , m_crossings(crossings)
+{
 }
 
 void WindingFill::addEdge(Point64 from, Point64 to)
@@ -20,35 +38,35 @@ void WindingFill::addEdge(Point64 from, Point64 to)
     if (from.y == to.y)
         return;
     const bool down = to.y > from.y;
-    const Point64 top = down ? from : to;
-    const Point64 bottom = down ? to : from;
-    if (m_edges.empty()) {
-        m_top = top.y;
-        m_bottom = bottom.y;
+    const Edge edge = down ? Edge(from, to, 1) : Edge(to, from, -1);
+    if (m_edgeCount == 0) {
+        m_top = edge.topY();
+        m_bottom = edge.bottomY();
     }
-    m_top = std::min(m_top, top.y);
-    m_bottom = std::max(m_bottom, bottom.y);
-    m_edges.push_back({ top, bottom.y, bottom.x - top.x, down ? 1 : -1 });
+    m_top = std::min(m_top, edge.topY());
+    m_bottom = std::max(m_bottom, edge.bottomY());
+    m_edges[m_edgeCount++] = edge;
 }
 
-void WindingFill::collectCrossings(std::int64_t y)
+// Sorted by x; crossings at the same x stay in the order of their edges.
+std::span<const WindingFill::Crossing> WindingFill::collectCrossings(std::int64_t y)
 {
-    m_crossings.clear();
-    for (const Edge& e : m_edges) {
-        if (y < e.top.y || y >= e.bottomY)
+    std::size_t count = 0;
+    for (Edge& e : m_edges.first(m_edgeCount)) {
+        if (!e.crosses(y))
             continue;
-        const std::int64_t x = e.top.x + ceilMulDiv(y - e.top.y, e.dx, e.bottomY - e.top.y);
-        // Insertion keeps the few crossings of a row sorted by x.
-        auto at = m_crossings.end();
-        while (at != m_crossings.begin() && (at - 1)->x > x)
-            --at;
-        m_crossings.insert(at, { x, e.winding });
+        const Crossing crossing { e.crossingAt(y), e.winding() };
+        std::size_t at = count++;
+        for (; at > 0 && m_crossings[at - 1].x > crossing.x; --at)
+            m_crossings[at] = m_crossings[at - 1];
+        m_crossings[at] = crossing;
     }
+    return m_crossings.first(count);
 }
 
 void WindingFill::paint(SpanPainter& painter, Color color)
 {
-    if (m_edges.empty())
+    if (m_edgeCount == 0)
         return;
     const std::int64_t first = std::max<std::int64_t>(m_top, 0);
     const std::int64_t last = std::min(m_bottom - 1, painter.height() - 1);
