@@ -25,6 +25,7 @@ public:
     }
 
     const Rect& box() const { return m_box; }
+    std::int64_t a() const { return m_quadrant.a(); }
     std::int64_t rowCount() const { return m_quadrant.rowCount(); }
     QuadrantRow row(std::int64_t k) const { return m_quadrant.row(k); }
     std::int64_t lowerRow() const { return m_lowerRow; }
@@ -105,17 +106,19 @@ void extend(Run& run, std::int64_t first, std::int64_t last)
 // chain row. The left half is the mirror image, one pixel further left.
 Run rightOutline(const PlacedQuadrant& q, std::int64_t y)
 {
+    // The chain starts at the middle row's right end and ends in a centre column.
     const std::int64_t last = q.rowCount() - 1;
+    const std::int64_t rightEnd = q.box().right - 1;
+    const std::int64_t centreEnd = q.rightColumn(q.a() & 1);
     Run run;
     const std::int64_t below = y - q.lowerRow(); // the lower quarter's chain row on row y
     if (below >= -1 && below <= last)
-        run = { q.rightColumn(q.row(std::min(below + 1, last)).low) - 1,
-            below >= 1 ? q.rightColumn(q.row(below - 1).low) : q.rightColumn(q.row(0).high) };
+        run = { (below < last ? q.rightColumn(q.row(below + 1).low) : centreEnd) - 1,
+            below >= 1 ? q.rightColumn(q.row(below - 1).low) : rightEnd };
     const std::int64_t above = q.upperRow() - y; // the upper quarter's chain row on row y
     if (above >= 0 && above <= last + 1)
-        extend(run,
-            above < last ? q.rightColumn(q.row(above + 1).high) - 1 : q.rightColumn(q.row(last).low) - 1,
-            q.rightColumn(q.row(std::max<std::int64_t>(above - 1, 0)).high));
+        extend(run, (above < last ? q.rightColumn(q.row(above + 1).high) : centreEnd) - 1,
+            above >= 1 ? q.rightColumn(q.row(above - 1).high) : rightEnd);
     return run;
 }
 
@@ -140,6 +143,20 @@ void paintWide(SpanPainter& painter, const PlacedQuadrant& q, const Paint& paint
             y, std::max(left.last + 1, row.first), std::min(right.first - 1, row.last), paint.brushColor);
         painter.paint(y, right.first, right.last, paint.penColor);
     }
+}
+
+// The quadrant rows that painting the bitmap rows first..last reads: those of the rows inside
+// the box and of their neighbours.
+EllipseQuadrant::Rows rowsRead(const Rect& box, std::int64_t first, std::int64_t last)
+{
+    const std::int64_t b = box.height() - 1;
+    const auto quadrantRow = [&](std::int64_t y) {
+        const std::int64_t v
+            = 2 * (std::clamp<std::int64_t>(y, box.top, std::int64_t { box.bottom } - 1) - box.top) - b;
+        return ((v < 0 ? -v : v) - (b & 1)) >> 1;
+    };
+    const std::int64_t nearest = quadrantRow(std::clamp(box.top + b / 2, first, last));
+    return { std::max<std::int64_t>(nearest - 1, 0), std::max(quadrantRow(first), quadrantRow(last)) + 1 };
 }
 
 // Boxes 2 pixels wide or high or less with the thin pen: the whole box in the pen.
@@ -176,7 +193,10 @@ void ellipse(SpanPainter& painter, const Rect& corners, const Paint& paint, Elli
         paintSmall(painter, box, paint.penColor);
         return;
     }
-    const EllipseQuadrant quadrant(w, h, scratch.quadrant);
+    const std::int64_t firstRow
+        = std::max<std::int64_t>(std::int64_t { box.top } - (paint.pen == PenKind::Wide ? 1 : 0), 0);
+    const std::int64_t lastRow = std::min(std::int64_t { box.bottom } - 1, painter.height() - 1);
+    const EllipseQuadrant quadrant(w, h, scratch.quadrant, rowsRead(box, firstRow, lastRow));
     const PlacedQuadrant placed(box, quadrant);
     if (paint.pen == PenKind::Thin)
         paintThin(painter, placed, paint);

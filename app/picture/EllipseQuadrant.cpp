@@ -12,12 +12,34 @@ EllipseQuadrant::EllipseQuadrant(std::int64_t width, std::int64_t height, std::v
     , m_b(height - 1)
     , m_rows(buffer)
 {
-    if (width <= walkLimit && height <= walkLimit) {
+    if (width <= walkLimit && height <= walkLimit)
         walk();
-        return;
-    }
-    m_direct.emplace(m_a, m_b);
-    m_rowCount = m_direct->rowCount();
+    else
+        findRows({});
+}
+
+EllipseQuadrant::EllipseQuadrant(
+    std::int64_t width, std::int64_t height, std::vector<Row>& buffer, Rows asked)
+    : m_a(width - 1)
+    , m_b(height - 1)
+    , m_rows(buffer)
+{
+    constexpr std::int64_t stepsPerRow = 16;
+    const std::int64_t rowsAsked = std::min(asked.last, m_b / 2) - asked.first + 1;
+    if (width <= walkLimit && height <= walkLimit && (m_a + m_b) / 2 <= stepsPerRow * rowsAsked)
+        walk();
+    else
+        findRows(asked);
+}
+
+void EllipseQuadrant::findRows(Rows asked)
+{
+    const QuadrantRows rows(m_a, m_b);
+    m_rowCount = rows.rowCount();
+    m_firstKept = asked.first;
+    m_rows.clear();
+    for (std::int64_t k = asked.first; k <= std::min(asked.last, m_rowCount - 1); ++k)
+        m_rows.push_back(rows.row(k));
 }
 
 // From the right end of the middle row, step to whichever of the diagonal, left and upper
