@@ -28,11 +28,9 @@ public:
     std::uint32_t* words() { return m_words.data(); }
     int bytesPerLine() const { return m_width * 4; }
 
-    // Colours are 0x00BBGGRR: red and blue trade places.
-    static std::uint32_t word(Color color)
-    {
-        return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
-    }
+    // Colours are 0x00BBGGRR: red and blue trade places (a byte swap and a shift, which also drops
+    // the unused top byte).
+    static std::uint32_t word(Color color) { return 0xFF000000u | __builtin_bswap32(color) >> 8; }
 
 private:
     static Color color(std::uint32_t word)
