@@ -30,26 +30,38 @@ Canvas::Canvas(Bitmap& bitmap)
 
 Canvas::~Canvas() = default;
 
+// Draws a shape with the painter that tells the span listener, when there is one.
+template<class Shape> void Canvas::draw(const Shape& shape)
+{
+    if (m_spanListener) {
+        raster::ListenedSpanPainter painter(m_bitmap, raster::TellSpans { &m_spanListener });
+        shape(painter);
+        changed(painter.changed());
+        return;
+    }
+    raster::SpanPainter painter(m_bitmap);
+    shape(painter);
+    changed(painter.changed());
+}
+
 void Canvas::fillRect(const Rect& box)
 {
-    raster::SpanPainter painter(m_bitmap);
-    raster::fillRect(painter, box, m_brushColor);
-    changed(painter.changed());
+    draw([&](auto& painter) { raster::fillRect(painter, box, m_brushColor); });
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
-    raster::SpanPainter painter(m_bitmap);
-    raster::rectangle(painter, { x1, y1, x2, y2 }, paintOf(m_penWidth, m_penColor, m_brushColor));
-    changed(painter.changed());
+    draw([&](auto& painter) {
+        raster::rectangle(painter, { x1, y1, x2, y2 }, paintOf(m_penWidth, m_penColor, m_brushColor));
+    });
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
-    raster::SpanPainter painter(m_bitmap);
-    raster::ellipse(
-        painter, { x1, y1, x2, y2 }, paintOf(m_penWidth, m_penColor, m_brushColor), m_scratch->ellipse);
-    changed(painter.changed());
+    draw([&](auto& painter) {
+        raster::ellipse(
+            painter, { x1, y1, x2, y2 }, paintOf(m_penWidth, m_penColor, m_brushColor), m_scratch->ellipse);
+    });
 }
 
 void Canvas::moveTo(int x, int y)
@@ -62,19 +74,19 @@ void Canvas::lineTo(int x, int y)
     const Point64 from { m_penPos.x, m_penPos.y };
     const Point64 to { x, y };
     m_penPos = { x, y };
-    raster::SpanPainter painter(m_bitmap);
-    if (raster::penKind(m_penWidth) == raster::PenKind::Thin)
-        raster::thinLine(painter, from, to, m_penColor);
-    else
-        raster::wideLine(painter, from, to, m_penColor);
-    changed(painter.changed());
+    draw([&](auto& painter) {
+        if (raster::penKind(m_penWidth) == raster::PenKind::Thin)
+            raster::thinLine(painter, from, to, m_penColor);
+        else
+            raster::wideLine(painter, from, to, m_penColor);
+    });
 }
 
 void Canvas::polygon(std::span<const Point> points)
 {
-    raster::SpanPainter painter(m_bitmap);
-    raster::polygon(painter, points, paintOf(m_penWidth, m_penColor, m_brushColor), m_scratch->polygon);
-    changed(painter.changed());
+    draw([&](auto& painter) {
+        raster::polygon(painter, points, paintOf(m_penWidth, m_penColor, m_brushColor), m_scratch->polygon);
+    });
 }
 
 void Canvas::changed(const Rect& box)

@@ -64,7 +64,7 @@ private:
 // Thin pen: the outline is every region pixel with a left, right, upper or lower neighbour
 // outside the region; the rest is inside. Rows shrink away from the middle, so the inside of a
 // row is the row less its ends, within the next row outwards (none beyond the last row).
-void paintThin(SpanPainter& painter, const PlacedQuadrant& q, const Paint& paint)
+template<class Painter> void paintThin(Painter& painter, const PlacedQuadrant& q, const Paint& paint)
 {
     const std::int64_t first = std::max<std::int64_t>(q.box().top, 0);
     const std::int64_t last = std::min(std::int64_t { q.box().bottom } - 1, painter.height() - 1);
@@ -123,7 +123,7 @@ Run rightOutline(const PlacedQuadrant& q, std::int64_t y)
 }
 
 // Wide pen: the wide outline, and inside it the thin region less that outline.
-void paintWide(SpanPainter& painter, const PlacedQuadrant& q, const Paint& paint)
+template<class Painter> void paintWide(Painter& painter, const PlacedQuadrant& q, const Paint& paint)
 {
     const std::int64_t first = std::max<std::int64_t>(std::int64_t { q.box().top } - 1, 0);
     const std::int64_t last = std::min(std::int64_t { q.box().bottom } - 1, painter.height() - 1);
@@ -160,7 +160,7 @@ EllipseQuadrant::Rows rowsRead(const Rect& box, std::int64_t first, std::int64_t
 }
 
 // Boxes 2 pixels wide or high or less with the thin pen: the whole box in the pen.
-void paintSmall(SpanPainter& painter, const Rect& box, Color color)
+template<class Painter> void paintSmall(Painter& painter, const Rect& box, Color color)
 {
     const std::int64_t first = std::max<std::int64_t>(box.top, 0);
     const std::int64_t last = std::min(std::int64_t { box.bottom } - 1, painter.height() - 1);
@@ -172,7 +172,8 @@ void paintSmall(SpanPainter& painter, const Rect& box, Color color)
 
 // Boxes 0 wide or high draw nothing, and so does a 1x1 box with the thin pen. Boxes 2 pixels
 // wide or high or less are all outline: the whole box (thin pen), or Rectangle (wide pen).
-void ellipse(SpanPainter& painter, const Rect& corners, const Paint& paint, EllipseScratch& scratch)
+template<class Painter>
+void ellipse(Painter& painter, const Rect& corners, const Paint& paint, EllipseScratch& scratch)
 {
     const Rect box = corners.normalised();
     const std::int64_t w = box.width();
@@ -203,5 +204,8 @@ void ellipse(SpanPainter& painter, const Rect& corners, const Paint& paint, Elli
     else
         paintWide(painter, placed, paint);
 }
+
+template void ellipse(SpanPainter&, const Rect&, const Paint&, EllipseScratch&);
+template void ellipse(ListenedSpanPainter&, const Rect&, const Paint&, EllipseScratch&);
 
 } // namespace picture::raster

@@ -18,6 +18,7 @@ struct EllipseScratch {
 
 // Ellipse inscribed in the box of two opposite corners, given in any order: outline in the pen,
 // inside in the brush.
-void ellipse(SpanPainter& painter, const Rect& corners, const Paint& paint, EllipseScratch& scratch);
+template<class Painter>
+void ellipse(Painter& painter, const Rect& corners, const Paint& paint, EllipseScratch& scratch);
 
 } // namespace picture::raster

@@ -20,7 +20,7 @@ Run side(std::int32_t first, std::int32_t second)
 
 } // namespace
 
-void fillRect(SpanPainter& painter, const Rect& box, Color color)
+template<class Painter> void fillRect(Painter& painter, const Rect& box, Color color)
 {
     const Run columns = side(box.left, box.right);
     const Run rows = side(box.top, box.bottom);
@@ -31,5 +31,8 @@ void fillRect(SpanPainter& painter, const Rect& box, Color color)
     for (std::int64_t y = first; y <= last; ++y)
         painter.paint(y, columns.first, columns.last, color);
 }
+
+template void fillRect(SpanPainter&, const Rect&, Color);
+template void fillRect(ListenedSpanPainter&, const Rect&, Color);
 
 } // namespace picture::raster

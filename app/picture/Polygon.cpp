@@ -15,7 +15,8 @@ Point64 corner(std::span<const Point> points, std::size_t i)
     return { p.x, p.y };
 }
 
-void fillInside(SpanPainter& painter, std::span<const Point> points, Color color, PolygonScratch& scratch)
+template<class Painter>
+void fillInside(Painter& painter, std::span<const Point> points, Color color, PolygonScratch& scratch)
 {
     if (scratch.edges.size() < points.size()) {
         scratch.edges.resize(points.size());
@@ -32,7 +33,8 @@ void fillInside(SpanPainter& painter, std::span<const Point> points, Color color
 // The winding fill first, then the outline over it: thin or wide lines from each point to the
 // next and from the last back to the first (the thin pen leaves out each line's end, which is
 // the next line's start). Fewer than two points draw nothing.
-void polygon(SpanPainter& painter, std::span<const Point> points, const Paint& paint, PolygonScratch& scratch)
+template<class Painter>
+void polygon(Painter& painter, std::span<const Point> points, const Paint& paint, PolygonScratch& scratch)
 {
     if (points.size() < 2)
         return;
@@ -46,5 +48,8 @@ void polygon(SpanPainter& painter, std::span<const Point> points, const Paint& p
             wideLine(painter, from, to, paint.penColor);
     }
 }
+
+template void polygon(SpanPainter&, std::span<const Point>, const Paint&, PolygonScratch&);
+template void polygon(ListenedSpanPainter&, std::span<const Point>, const Paint&, PolygonScratch&);
 
 } // namespace picture::raster

@@ -21,7 +21,7 @@ struct PolygonScratch {
 
 // Polygon through the points, closed back to the first: outline in the pen, inside (winding
 // rule) in the brush.
-void polygon(
-    SpanPainter& painter, std::span<const Point> points, const Paint& paint, PolygonScratch& scratch);
+template<class Painter>
+void polygon(Painter& painter, std::span<const Point> points, const Paint& paint, PolygonScratch& scratch);
 
 } // namespace picture::raster

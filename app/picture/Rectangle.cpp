@@ -10,7 +10,8 @@ namespace {
 
 // Paints the pixels first..last (both corners included): the top and bottom `ring` rows and the
 // left and right `ring` columns in the pen, the rest in the brush.
-void frame(SpanPainter& painter, Point64 first, Point64 last, std::int64_t ring, const Paint& paint)
+template<class Painter>
+void frame(Painter& painter, Point64 first, Point64 last, std::int64_t ring, const Paint& paint)
 {
     const std::int64_t top = std::max<std::int64_t>(first.y, 0);
     const std::int64_t bottom = std::min(last.y, painter.height() - 1);
@@ -33,7 +34,7 @@ void frame(SpanPainter& painter, Point64 first, Point64 last, std::int64_t ring,
 // Thin pen: the ring of [L..R-1]x[T..B-1], inside in the brush; an empty box and a 1x1 box
 // draw nothing. Wide pen: a ring two pixels thick covering [L-1..R-1]x[T-1..B-1] (square corners),
 // so a 1x1 box gives the 2x2 block at (L-1, T-1).
-void rectangle(SpanPainter& painter, const Rect& corners, const Paint& paint)
+template<class Painter> void rectangle(Painter& painter, const Rect& corners, const Paint& paint)
 {
     const Rect box = corners.normalised();
     if (box.isEmpty())
@@ -47,5 +48,8 @@ void rectangle(SpanPainter& painter, const Rect& corners, const Paint& paint)
     }
     frame(painter, { std::int64_t { box.left } - 1, std::int64_t { box.top } - 1 }, last, 2, paint);
 }
+
+template void rectangle(SpanPainter&, const Rect&, const Paint&);
+template void rectangle(ListenedSpanPainter&, const Rect&, const Paint&);
 
 } // namespace picture::raster

@@ -6,6 +6,7 @@
 #include "app/picture/Color.h"
 #include "app/picture/FillWords.h"
 #include "app/picture/Geometry.h"
+#include "app/picture/Span.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,13 +15,16 @@
 namespace picture::raster {
 
 // Paints row spans given in 64-bit coordinates, clipped to the bitmap, and remembers the box
-// around everything it painted. All rasterizer shapes go through it.
-class SpanPainter {
+// around everything it painted. All rasterizer shapes go through it. OnSpan is told each span
+// as it is painted: in the program's drawing nothing is (IgnoreSpans), only where the spans
+// themselves are measured (TellSpans).
+template<class OnSpan> class BasicSpanPainter {
 public:
-    explicit SpanPainter(Bitmap& bitmap)
+    explicit BasicSpanPainter(Bitmap& bitmap, OnSpan onSpan = {})
         : m_words(bitmap.words())
         , m_width(bitmap.width())
         , m_height(bitmap.height())
+        , m_onSpan(onSpan)
     {
     }
 
@@ -38,6 +42,8 @@ public:
         if (first > last)
             return;
         fillWords(m_words + y * m_width + first, last - first + 1, Bitmap::word(color));
+        m_onSpan(Span { static_cast<std::int32_t>(y), static_cast<std::int32_t>(first),
+            static_cast<std::int32_t>(last - first + 1), color });
         // Without a branch: the box starts inverted, so the first span sets it.
         m_left = std::min(m_left, first);
         m_right = std::max(m_right, last + 1);
@@ -63,7 +69,21 @@ private:
     std::int64_t m_top = std::numeric_limits<std::int64_t>::max();
     std::int64_t m_right = std::numeric_limits<std::int64_t>::min();
     std::int64_t m_bottom = std::numeric_limits<std::int64_t>::min();
+    [[no_unique_address]] OnSpan m_onSpan;
 };
+
+struct IgnoreSpans {
+    void operator()(const Span&) const { }
+};
+
+struct TellSpans {
+    const SpanListener* listener = nullptr;
+    void operator()(const Span& span) const { (*listener)(span); }
+};
+
+// The painter of the program's drawing, and the one that also tells a listener each span.
+using SpanPainter = BasicSpanPainter<IgnoreSpans>;
+using ListenedSpanPainter = BasicSpanPainter<TellSpans>;
 
 // An inclusive run of pixels in one row; empty when first > last.
 struct Run {

@@ -35,7 +35,7 @@ public:
             m_runs[at] = m_runs[at - 1];
         m_runs[at] = { first, last };
     }
-    void paint(SpanPainter& painter, std::int64_t y, Color color)
+    template<class Painter> void paint(Painter& painter, std::int64_t y, Color color)
     {
         for (std::size_t i = 0; i < m_count;) {
             Run run = m_runs[i++];
@@ -57,7 +57,7 @@ private:
 // both ends, united with the parallelogram P0+A, P1+A, P1+C, P0+C filled by the winding rule,
 // where A is the unit normal (-dy, dx)/|d| (for dy >= 0, C = (1,-1)) or (dy, -dx)/|d| (for dy < 0,
 // C = (1,1)) with each component rounded to nearest, halves up.
-void wideLine(SpanPainter& painter, Point64 from, Point64 to, Color color)
+template<class Painter> void wideLine(Painter& painter, Point64 from, Point64 to, Color color)
 {
     const bool inOrder = from.x < to.x || (from.x == to.x && from.y <= to.y);
     const Point64 p0 = inOrder ? from : to;
@@ -95,5 +95,8 @@ void wideLine(SpanPainter& painter, Point64 from, Point64 to, Color color)
         row.paint(painter, y, color);
     }
 }
+
+template void wideLine(SpanPainter&, Point64, Point64, Color);
+template void wideLine(ListenedSpanPainter&, Point64, Point64, Color);
 
 } // namespace picture::raster

@@ -8,6 +8,6 @@
 namespace picture::raster {
 
 // LineTo with the width-2 round pen: both end points are covered. Its body is a winding fill.
-void wideLine(SpanPainter& painter, Point64 from, Point64 to, Color color);
+template<class Painter> void wideLine(Painter& painter, Point64 from, Point64 to, Color color);
 
 } // namespace picture::raster

@@ -64,14 +64,4 @@ std::span<const WindingFill::Crossing> WindingFill::collectCrossings(std::int64_
     return m_crossings.first(count);
 }
 
-void WindingFill::paint(SpanPainter& painter, Color color)
-{
-    if (m_edgeCount == 0)
-        return;
-    const std::int64_t first = std::max<std::int64_t>(m_top, 0);
-    const std::int64_t last = std::min(m_bottom - 1, painter.height() - 1);
-    for (std::int64_t y = first; y <= last; ++y)
-        forEachRun(y, [&](std::int64_t x0, std::int64_t x1) { painter.paint(y, x0, x1, color); });
-}
-
 } // namespace picture::raster

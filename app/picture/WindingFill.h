@@ -5,6 +5,7 @@
 #include "app/picture/Geometry.h"
 #include "app/picture/SpanPainter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -77,7 +78,7 @@ public:
     // one after the other cost no division.
     template<typename Visit> void forEachRun(std::int64_t y, Visit&& visit);
 
-    void paint(SpanPainter& painter, Color color);
+    template<class Painter> void paint(Painter& painter, Color color);
 
 private:
     std::span<const Crossing> collectCrossings(std::int64_t y);
@@ -101,6 +102,16 @@ template<typename Visit> void WindingFill::forEachRun(std::int64_t y, Visit&& vi
         else if (before != 0 && winding == 0 && start <= c.x - 1)
             visit(start, c.x - 1);
     }
+}
+
+template<class Painter> void WindingFill::paint(Painter& painter, Color color)
+{
+    if (m_edgeCount == 0)
+        return;
+    const std::int64_t first = std::max<std::int64_t>(m_top, 0);
+    const std::int64_t last = std::min(m_bottom - 1, painter.height() - 1);
+    for (std::int64_t y = first; y <= last; ++y)
+        forEachRun(y, [&](std::int64_t x0, std::int64_t x1) { painter.paint(y, x0, x1, color); });
 }
 
 } // namespace picture::raster
