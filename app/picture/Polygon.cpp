@@ -20,9 +20,9 @@ void fillInside(Painter& painter, std::span<const Point> points, Color color, Po
 {
     if (scratch.edges.size() < points.size()) {
         scratch.edges.resize(points.size());
-        scratch.crossings.resize(points.size());
+        scratch.crossing.resize(points.size());
     }
-    WindingFill fill(scratch.edges, scratch.crossings);
+    WindingFill fill(scratch.edges, scratch.crossing);
     for (std::size_t i = 0; i < points.size(); ++i)
         fill.addEdge(corner(points, i), corner(points, i + 1));
     fill.paint(painter, color);

@@ -12,11 +12,11 @@
 
 namespace picture::raster {
 
-// Room for the edges of a polygon's inside and the crossings of one row, kept between shapes so
+// Room for the edges of a polygon's inside and those crossing one row, kept between shapes so
 // that drawing does not allocate.
 struct PolygonScratch {
     std::vector<WindingFill::Edge> edges;
-    std::vector<WindingFill::Crossing> crossings;
+    std::vector<WindingFill::Edge*> crossing;
 };
 
 // Polygon through the points, closed back to the first: outline in the pen, inside (winding

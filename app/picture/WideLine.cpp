@@ -66,8 +66,8 @@ template<class Painter> void wideLine(Painter& painter, Point64 from, Point64 to
     const std::int64_t dy = p1.y - p0.y;
 
     std::array<WindingFill::Edge, 4> edges;
-    std::array<WindingFill::Crossing, 4> crossings {};
-    WindingFill body(edges, crossings);
+    std::array<WindingFill::Edge*, 4> crossing {};
+    WindingFill body(edges, crossing);
     if (dx != 0 || dy != 0) {
         const Int128 lengthSquared = Int128 { dx } * dx + Int128 { dy } * dy;
         const Point64 a = dy >= 0

@@ -2,34 +2,11 @@
 
 #include "app/picture/WindingFill.h"
 
-#include "app/picture/Arithmetic.h"
-
-#include <algorithm>
-
 namespace picture::raster {
 
-WindingFill::Edge::Edge(Point64 top, Point64 bottom, int winding)
-    : m_top(top)
-    , m_bottomY(bottom.y)
-    , m_dx(bottom.x - top.x)
-    , m_dy(bottom.y - top.y)
-    , m_stepX(floorDiv(m_dx, m_dy))
-    , m_stepRest(m_dx - m_stepX * m_dy)
-    , m_row(top.y - 2)
-    , m_winding(winding)
-{
-}
-
-void WindingFill::Edge::start(std::int64_t y)
-{
-    const std::int64_t rows = y - m_top.y;
-    m_x = ceilMulDiv(rows, m_dx, m_dy);
-    m_rest = static_cast<std::int64_t>(Int128 { m_x } * m_dy - Int128 { rows } * m_dx);
-}
-
-WindingFill::WindingFill(std::span<Edge> edges, std::span<Crossing> crossings)
+WindingFill::WindingFill(std::span<Edge> edges, std::span<Edge*> crossing)
     : m_edges(edges)
-    , m_crossings(crossings)
+    , m_crossing(crossing)
 {
 }
 
@@ -38,30 +15,48 @@ void WindingFill::addEdge(Point64 from, Point64 to)
     if (from.y == to.y)
         return;
     const bool down = to.y > from.y;
-    const Edge edge = down ? Edge(from, to, 1) : Edge(to, from, -1);
+    const Edge edge = down ? Edge { { from, to }, 1 } : Edge { { to, from }, -1 };
+    const std::int64_t top = edge.crossing.topY();
     if (m_edgeCount == 0) {
-        m_top = edge.topY();
-        m_bottom = edge.bottomY();
+        m_top = top;
+        m_bottom = edge.crossing.bottomY();
     }
-    m_top = std::min(m_top, edge.topY());
-    m_bottom = std::max(m_bottom, edge.bottomY());
-    m_edges[m_edgeCount++] = edge;
+    m_top = std::min(m_top, top);
+    m_bottom = std::max(m_bottom, edge.crossing.bottomY());
+    std::size_t at = m_edgeCount++;
+    for (; at > 0 && m_edges[at - 1].crossing.topY() > top; --at)
+        m_edges[at] = m_edges[at - 1];
+    m_edges[at] = edge;
 }
 
-// Sorted by x; crossings at the same x stay in the order of their edges.
-std::span<const WindingFill::Crossing> WindingFill::collectCrossings(std::int64_t y)
+// The edges that crossed the row above step down and those that end drop out; those that start
+// on this row (on the first row asked for, or above it) join. The crossings stay sorted by x,
+// which the step changes little; equal crossings may come in any order, as the runs between
+// them are empty.
+void WindingFill::moveTo(std::int64_t y)
 {
-    std::size_t count = 0;
-    for (Edge& e : m_edges.first(m_edgeCount)) {
-        if (!e.crosses(y))
+    std::size_t kept = 0;
+    for (Edge* e : m_crossing.first(m_crossingCount)) {
+        if (y >= e->crossing.bottomY())
             continue;
-        const Crossing crossing { e.crossingAt(y), e.winding() };
-        std::size_t at = count++;
-        for (; at > 0 && m_crossings[at - 1].x > crossing.x; --at)
-            m_crossings[at] = m_crossings[at - 1];
-        m_crossings[at] = crossing;
+        e->crossing.step();
+        m_crossing[kept++] = e;
     }
-    return m_crossings.first(count);
+    for (; m_started < m_edgeCount && m_edges[m_started].crossing.topY() <= y; ++m_started) {
+        Edge& e = m_edges[m_started];
+        if (y >= e.crossing.bottomY())
+            continue;
+        e.crossing.start(y);
+        m_crossing[kept++] = &e;
+    }
+    m_crossingCount = kept;
+    for (std::size_t i = 1; i < kept; ++i) {
+        Edge* const e = m_crossing[i];
+        std::size_t at = i;
+        for (; at > 0 && m_crossing[at - 1]->crossing.x() > e->crossing.x(); --at)
+            m_crossing[at] = m_crossing[at - 1];
+        m_crossing[at] = e;
+    }
 }
 
 } // namespace picture::raster

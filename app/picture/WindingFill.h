@@ -2,8 +2,9 @@
 
 #pragma once
 
+#include "app/picture/Color.h"
+#include "app/picture/EdgeCrossing.h"
 #include "app/picture/Geometry.h"
-#include "app/picture/SpanPainter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,91 +17,50 @@ namespace picture::raster {
 // between crossings of non-zero winding the run is ceil(X_left) .. ceil(X_right)-1.
 class WindingFill {
 public:
-    // An edge and where it crosses the row it was last asked for, kept exactly: from one row to
-    // the next its crossing moves by dx/dy, a whole step and a remainder.
-    class Edge {
-    public:
-        Edge() = default;
-        Edge(Point64 top, Point64 bottom, int winding);
-
-        bool crosses(std::int64_t y) const { return y >= m_top.y && y < m_bottomY; }
-        // ceil(X) on row y, which the edge crosses.
-        std::int64_t crossingAt(std::int64_t y)
-        {
-            if (y == m_row + 1)
-                step();
-            else if (y != m_row)
-                start(y);
-            m_row = y;
-            return m_top.x + m_x;
-        }
-        int winding() const { return m_winding; }
-        std::int64_t topY() const { return m_top.y; }
-        std::int64_t bottomY() const { return m_bottomY; }
-
-    private:
-        void step()
-        {
-            m_x += m_stepX;
-            m_rest -= m_stepRest;
-            if (m_rest < 0) {
-                m_rest += m_dy;
-                ++m_x;
-            }
-        }
-        void start(std::int64_t y);
-
-        Point64 m_top; // the end with the smaller y
-        std::int64_t m_bottomY = 0;
-        std::int64_t m_dx = 0;
-        std::int64_t m_dy = 1;
-        std::int64_t m_stepX = 0; // floor(dx / dy)
-        std::int64_t m_stepRest = 0; // dx - stepX * dy, in [0, dy)
-        std::int64_t m_row = 0; // the row of m_x; below the top before the first row asked for
-        std::int64_t m_x = 0; // ceil(X(row)) - top.x
-        std::int64_t m_rest = 0; // m_x * dy - (row - top.y) * dx, in [0, dy)
-        int m_winding = 0; // +1 drawn downwards, -1 upwards
-    };
-    struct Crossing {
-        std::int64_t x; // ceil(X)
-        int winding;
+    struct Edge {
+        EdgeCrossing crossing;
+        int winding = 0; // +1 drawn downwards, -1 upwards
     };
 
-    // The edges and the crossings of a row are kept in the caller's storage, room for one of
-    // each per edge added.
-    WindingFill(std::span<Edge> edges, std::span<Crossing> crossings);
+    // The edges, and the edges that cross a row, are kept in the caller's storage: room for one
+    // of each per edge added.
+    WindingFill(std::span<Edge> edges, std::span<Edge*> crossing);
 
     void addEdge(Point64 from, Point64 to); // horizontal edges are left out
     std::int64_t top() const { return m_top; }
     std::int64_t bottom() const { return m_bottom; } // the first row below every edge
 
-    // Calls visit(first, last) for each inside run of row y, from left to right. Rows asked for
-    // one after the other cost no division.
+    // Calls visit(first, last) for each inside run of row y, from left to right. Rows are asked
+    // for from the top down, one after the other, so that each crossing moves on by a step.
     template<typename Visit> void forEachRun(std::int64_t y, Visit&& visit);
 
     template<class Painter> void paint(Painter& painter, Color color);
 
 private:
-    std::span<const Crossing> collectCrossings(std::int64_t y);
+    void moveTo(std::int64_t y);
 
-    std::span<Edge> m_edges;
-    std::span<Crossing> m_crossings;
+    std::span<Edge> m_edges; // by top
+    std::span<Edge*> m_crossing; // the edges crossing the row, by x
     std::size_t m_edgeCount = 0;
+    std::size_t m_started = 0; // edges m_edges[0 .. m_started) have been reached
+    std::size_t m_crossingCount = 0;
     std::int64_t m_top = 0;
     std::int64_t m_bottom = 0;
 };
 
 template<typename Visit> void WindingFill::forEachRun(std::int64_t y, Visit&& visit)
 {
+    moveTo(y);
     int winding = 0;
     std::int64_t start = 0;
-    for (const Crossing& c : collectCrossings(y)) {
+    for (const Edge* e : m_crossing.first(m_crossingCount)) {
         const int before = winding;
-        winding += c.winding;
+        winding += e->winding;
+        const std::int64_t x = e->crossing.x();
         if (before == 0 && winding != 0)
-            start = c.x;
-        else if (before != 0 && winding == 0 && start <= c.x - 1)
-            visit(start, c.x - 1);
+            start = x;
+        else if (before != 0 && winding == 0 && start <= x - 1)
+            visit(start, x - 1);
     }
 }
 
