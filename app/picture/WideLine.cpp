@@ -3,7 +3,7 @@
 #include "app/picture/WideLine.h"
 
 #include "app/picture/Arithmetic.h"
-#include "app/picture/WindingFill.h"
+#include "app/picture/ConvexRows.h"
 
 #include <algorithm>
 #include <array>
@@ -23,17 +23,15 @@ std::int64_t roundedComponent(std::int64_t c, Int128 lengthSquared)
     return 0;
 }
 
-// Runs of one row, kept sorted, merged where they overlap or touch when painted.
+// The runs of one row, painted as their union: those that overlap or touch become one span.
 class RowUnion {
 public:
-    void add(std::int64_t first, std::int64_t last)
+    void add(Run run)
     {
-        if (m_count == m_runs.size())
-            return;
         std::size_t at = m_count++;
-        for (; at > 0 && m_runs[at - 1].first > first; --at)
+        for (; at > 0 && m_runs[at - 1].first > run.first; --at)
             m_runs[at] = m_runs[at - 1];
-        m_runs[at] = { first, last };
+        m_runs[at] = run;
     }
     template<class Painter> void paint(Painter& painter, std::int64_t y, Color color)
     {
@@ -47,7 +45,7 @@ public:
     }
 
 private:
-    std::array<Run, 8> m_runs {};
+    std::array<Run, 3> m_runs {}; // the body and the two ends
     std::size_t m_count = 0;
 };
 
@@ -65,21 +63,17 @@ template<class Painter> void wideLine(Painter& painter, Point64 from, Point64 to
     const std::int64_t dx = p1.x - p0.x;
     const std::int64_t dy = p1.y - p0.y;
 
-    std::array<WindingFill::Edge, 4> edges;
-    std::array<WindingFill::Edge*, 4> crossing {};
-    WindingFill body(edges, crossing);
+    std::array<Point64, 4> corners {};
     if (dx != 0 || dy != 0) {
         const Int128 lengthSquared = Int128 { dx } * dx + Int128 { dy } * dy;
         const Point64 a = dy >= 0
             ? Point64 { roundedComponent(-dy, lengthSquared), roundedComponent(dx, lengthSquared) }
             : Point64 { roundedComponent(dy, lengthSquared), roundedComponent(-dx, lengthSquared) };
         const Point64 c { 1, dy >= 0 ? -1 : 1 };
-        const std::array<Point64, 4> corners { Point64 { p0.x + a.x, p0.y + a.y },
-            Point64 { p1.x + a.x, p1.y + a.y }, Point64 { p1.x + c.x, p1.y + c.y },
-            Point64 { p0.x + c.x, p0.y + c.y } };
-        for (std::size_t i = 0; i < corners.size(); ++i)
-            body.addEdge(corners[i], corners[(i + 1) % corners.size()]);
+        corners = { Point64 { p0.x + a.x, p0.y + a.y }, Point64 { p1.x + a.x, p1.y + a.y },
+            Point64 { p1.x + c.x, p1.y + c.y }, Point64 { p0.x + c.x, p0.y + c.y } };
     }
+    ConvexRows body(corners);
 
     const std::int64_t top = std::min(p0.y, p1.y) - 1;
     const std::int64_t bottom = std::max(p0.y, p1.y) + 1;
@@ -87,11 +81,19 @@ template<class Painter> void wideLine(Painter& painter, Point64 from, Point64 to
     const std::int64_t last = std::min(bottom, painter.height() - 1);
     RowUnion row;
     for (std::int64_t y = first; y <= last; ++y) {
-        if (y == p0.y - 1 || y == p0.y)
-            row.add(p0.x - 1, p0.x);
-        if (y == p1.y - 1 || y == p1.y)
-            row.add(p1.x - 1, p1.x);
-        body.forEachRun(y, [&](std::int64_t x0, std::int64_t x1) { row.add(x0, x1); });
+        const Run inside = y >= body.top() && y < body.bottom() ? body.row(y) : Run {};
+        const bool atP0 = y == p0.y - 1 || y == p0.y;
+        const bool atP1 = y == p1.y - 1 || y == p1.y;
+        if (!atP0 && !atP1) {
+            painter.paint(y, inside.first, inside.last, color);
+            continue;
+        }
+        if (atP0)
+            row.add({ p0.x - 1, p0.x });
+        if (atP1)
+            row.add({ p1.x - 1, p1.x });
+        if (!inside.isEmpty())
+            row.add(inside);
         row.paint(painter, y, color);
     }
 }
