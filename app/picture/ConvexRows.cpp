@@ -2,8 +2,6 @@
 
 #include "app/picture/ConvexRows.h"
 
-#include "app/picture/Arithmetic.h"
-
 #include <algorithm>
 
 namespace picture::raster {
@@ -15,18 +13,6 @@ std::size_t topCorner(std::span<const Point64> corners)
     return static_cast<std::size_t>(std::min_element(corners.begin(), corners.end(),
                                         [](const Point64& a, const Point64& b) { return a.y < b.y; })
         - corners.begin());
-}
-
-// Twice the signed area (shoelace); corners come from 32-bit points, moved a pixel or two.
-Int128 doubleArea(std::span<const Point64> corners)
-{
-    Int128 area = 0;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Point64& p = corners[i];
-        const Point64& q = corners[(i + 1) % corners.size()];
-        area += Int128 { p.x } * q.y - Int128 { q.x } * p.y;
-    }
-    return area;
 }
 
 } // namespace
@@ -54,8 +40,6 @@ ConvexRows::ConvexRows(std::span<const Point64> corners)
     : m_forward(corners, topCorner(corners), 1)
     , m_backward(corners, topCorner(corners), corners.size() - 1)
 {
-    if (doubleArea(corners) == 0)
-        return;
     const auto [low, high] = std::minmax_element(
         corners.begin(), corners.end(), [](const Point64& a, const Point64& b) { return a.y < b.y; });
     m_top = low->y;

@@ -15,8 +15,8 @@ namespace picture::raster {
 
 // The rows of a convex polygon as the winding rule fills them (see WindingFill). Each row has
 // one crossing on each of the two chains of edges from the top corner down to the bottom one,
-// and its inside runs between them; a polygon of no area has none. Rows are asked for from the
-// top down, one after the other, as each chain's crossing moves on by a step.
+// and its inside runs between them (a polygon of no area has both on one line: no inside).
+// Rows are asked for from the top down, one after the other, as each crossing moves on by a step.
 class ConvexRows {
 public:
     explicit ConvexRows(std::span<const Point64> corners); // kept by the caller
