@@ -283,10 +283,21 @@ void printSummary(
 
 } // namespace
 
-// picture_bench [--gdi] [Google Benchmark options]
+// picture_bench [--gdi] [Google Benchmark options]. By default each benchmark runs 15 times,
+// the runs of all four in random order, so that a change in the machine's speed reaches ours and
+// the floor alike; the summary takes the medians.
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> arguments { argv[0] };
+    std::array<std::string, 4> defaults { "--benchmark_repetitions=15", "--benchmark_min_time=0.05",
+        "--benchmark_enable_random_interleaving=true", "--benchmark_report_aggregates_only=true" };
+    for (std::string& option : defaults)
+        arguments.push_back(option.data());
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    argc = count;
+    argv = arguments.data();
     const bool withGdi
         = std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "--gdi") == 0; });
     std::vector<Workload> loaded = loadWorkloads();
