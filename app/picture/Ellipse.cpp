@@ -41,18 +41,6 @@ public:
         return ((v < 0 ? -v : v) - m_quadrant.firstV()) >> 1;
     }
 
-    // The region's pixels in row y, from the leftmost to the rightmost pixel of the walk.
-    Run regionRow(std::int64_t y) const
-    {
-        if (y < m_box.top || y >= m_box.bottom)
-            return {};
-        const std::int64_t k = quadrantRow(y);
-        if (k >= rowCount())
-            return {};
-        const std::int64_t right = rightColumn(row(k).high);
-        return { m_mirror - right, right };
-    }
-
 private:
     const EllipseQuadrant& m_quadrant;
     Rect m_box;
@@ -81,9 +69,8 @@ template<class Painter> void paintThin(Painter& painter, const PlacedQuadrant& q
             continue;
         }
         const std::int64_t insideRight = q.rightColumn(inside);
-        painter.paint(y, q.mirror() - right, q.mirror() - insideRight - 1, paint.penColor);
-        painter.paint(y, q.mirror() - insideRight, insideRight, paint.brushColor);
-        painter.paint(y, insideRight + 1, right, paint.penColor);
+        painter.paintFramed(y, { q.mirror() - right, right }, { q.mirror() - insideRight, insideRight },
+            paint.penColor, paint.brushColor);
     }
 }
 
@@ -122,7 +109,8 @@ Run rightOutline(const PlacedQuadrant& q, std::int64_t y)
     return run;
 }
 
-// Wide pen: the wide outline, and inside it the thin region less that outline.
+// Wide pen: the wide outline, and inside it the thin region less that outline. Where the outline's
+// two sides are apart, the region fills the gap between them.
 template<class Painter> void paintWide(Painter& painter, const PlacedQuadrant& q, const Paint& paint)
 {
     const std::int64_t first = std::max<std::int64_t>(std::int64_t { q.box().top } - 1, 0);
@@ -137,11 +125,8 @@ template<class Painter> void paintWide(Painter& painter, const PlacedQuadrant& q
                 y, std::min(left.first, right.first), std::max(left.last, right.last), paint.penColor);
             continue;
         }
-        const Run row = q.regionRow(y);
-        painter.paint(y, left.first, left.last, paint.penColor);
-        painter.paint(
-            y, std::max(left.last + 1, row.first), std::min(right.first - 1, row.last), paint.brushColor);
-        painter.paint(y, right.first, right.last, paint.penColor);
+        painter.paintFramed(y, { left.first, right.last }, { left.last + 1, right.first - 1 }, paint.penColor,
+            paint.brushColor);
     }
 }
 

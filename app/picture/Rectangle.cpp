@@ -23,9 +23,8 @@ void frame(Painter& painter, Point64 first, Point64 last, std::int64_t ring, con
             painter.paint(y, first.x, last.x, paint.penColor);
             continue;
         }
-        painter.paint(y, first.x, first.x + ring - 1, paint.penColor);
-        painter.paint(y, first.x + ring, last.x - ring, paint.brushColor);
-        painter.paint(y, last.x - ring + 1, last.x, paint.penColor);
+        painter.paintFramed(
+            y, { first.x, last.x }, { first.x + ring, last.x - ring }, paint.penColor, paint.brushColor);
     }
 }
 

@@ -14,6 +14,13 @@
 
 namespace picture::raster {
 
+// An inclusive run of pixels in one row; empty when first > last.
+struct Run {
+    std::int64_t first = 1;
+    std::int64_t last = 0;
+    bool isEmpty() const { return first > last; }
+};
+
 // Paints row spans given in 64-bit coordinates, clipped to the bitmap, and remembers the box
 // around everything it painted. All rasterizer shapes go through it. OnSpan is told each span
 // as it is painted: in the program's drawing nothing is (IgnoreSpans), only where the spans
@@ -41,14 +48,27 @@ public:
         last = std::min(last, m_width - 1);
         if (first > last)
             return;
-        fillWords(m_words + y * m_width + first, last - first + 1, Bitmap::word(color));
-        m_onSpan(Span { static_cast<std::int32_t>(y), static_cast<std::int32_t>(first),
-            static_cast<std::int32_t>(last - first + 1), color });
-        // Without a branch: the box starts inverted, so the first span sets it.
-        m_left = std::min(m_left, first);
-        m_right = std::max(m_right, last + 1);
-        m_top = std::min(m_top, y);
-        m_bottom = std::max(m_bottom, y + 1);
+        write(m_words + y * m_width, y, first, last, color, Bitmap::word(color));
+        grow(y, first, last);
+    }
+
+    // A row of a shape's outline around its inside: the pixels of row in the outline colour but
+    // for those of inside (not empty, within row) in the inside colour. The same three spans as
+    // three paints, with one clip of the row and one growth of the box.
+    void paintFramed(std::int64_t y, Run row, Run inside, Color outline, Color fill)
+    {
+        if (!rowVisible(y))
+            return;
+        const std::int64_t first = std::max<std::int64_t>(row.first, 0);
+        const std::int64_t last = std::min(row.last, m_width - 1);
+        if (first > last)
+            return;
+        std::uint32_t* const words = m_words + y * m_width;
+        const std::uint32_t outlineWord = Bitmap::word(outline);
+        write(words, y, first, std::min(inside.first - 1, last), outline, outlineWord);
+        write(words, y, std::max(inside.first, first), std::min(inside.last, last), fill, Bitmap::word(fill));
+        write(words, y, std::max(inside.last + 1, first), last, outline, outlineWord);
+        grow(y, first, last);
     }
 
     // The box inside the bitmap holding every painted pixel; empty when nothing was painted.
@@ -61,6 +81,26 @@ public:
     }
 
 private:
+    // Pixels first..last of the row at words; nothing when first > last.
+    void write(std::uint32_t* words, std::int64_t y, std::int64_t first, std::int64_t last, Color color,
+        std::uint32_t word)
+    {
+        if (first > last)
+            return;
+        fillWords(words + first, last - first + 1, word);
+        m_onSpan(Span { static_cast<std::int32_t>(y), static_cast<std::int32_t>(first),
+            static_cast<std::int32_t>(last - first + 1), color });
+    }
+
+    // Without a branch: the box starts inverted, so the first span sets it.
+    void grow(std::int64_t y, std::int64_t first, std::int64_t last)
+    {
+        m_left = std::min(m_left, first);
+        m_right = std::max(m_right, last + 1);
+        m_top = std::min(m_top, y);
+        m_bottom = std::max(m_bottom, y + 1);
+    }
+
     // In 64 bits, which the pixel stores cannot alias, so that they stay in registers.
     std::uint32_t* m_words;
     std::int64_t m_width;
@@ -84,12 +124,5 @@ struct TellSpans {
 // The painter of the program's drawing, and the one that also tells a listener each span.
 using SpanPainter = BasicSpanPainter<IgnoreSpans>;
 using ListenedSpanPainter = BasicSpanPainter<TellSpans>;
-
-// An inclusive run of pixels in one row; empty when first > last.
-struct Run {
-    std::int64_t first = 1;
-    std::int64_t last = 0;
-    bool isEmpty() const { return first > last; }
-};
 
 } // namespace picture::raster
