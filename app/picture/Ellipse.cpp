@@ -25,7 +25,6 @@ public:
     }
 
     const Rect& box() const { return m_box; }
-    std::int64_t a() const { return m_quadrant.a(); }
     std::int64_t rowCount() const { return m_quadrant.rowCount(); }
     QuadrantRow row(std::int64_t k) const { return m_quadrant.row(k); }
     std::int64_t lowerRow() const { return m_lowerRow; }
@@ -93,19 +92,14 @@ void extend(Run& run, std::int64_t first, std::int64_t last)
 // chain row. The left half is the mirror image, one pixel further left.
 Run rightOutline(const PlacedQuadrant& q, std::int64_t y)
 {
-    // The chain starts at the middle row's right end and ends in a centre column.
     const std::int64_t last = q.rowCount() - 1;
-    const std::int64_t rightEnd = q.box().right - 1;
-    const std::int64_t centreEnd = q.rightColumn(q.a() & 1);
     Run run;
     const std::int64_t below = y - q.lowerRow(); // the lower quarter's chain row on row y
     if (below >= -1 && below <= last)
-        run = { (below < last ? q.rightColumn(q.row(below + 1).low) : centreEnd) - 1,
-            below >= 1 ? q.rightColumn(q.row(below - 1).low) : rightEnd };
+        run = { q.rightColumn(q.row(below + 1).low) - 1, q.rightColumn(q.row(below - 1).low) };
     const std::int64_t above = q.upperRow() - y; // the upper quarter's chain row on row y
     if (above >= 0 && above <= last + 1)
-        extend(run, (above < last ? q.rightColumn(q.row(above + 1).high) : centreEnd) - 1,
-            above >= 1 ? q.rightColumn(q.row(above - 1).high) : rightEnd);
+        extend(run, q.rightColumn(q.row(above + 1).high) - 1, q.rightColumn(q.row(above - 1).high));
     return run;
 }
 

@@ -32,14 +32,25 @@ EllipseQuadrant::EllipseQuadrant(
         findRows(asked);
 }
 
+EllipseQuadrant::Row EllipseQuadrant::beyondMiddle() const
+{
+    return { m_a, m_a };
+}
+
+EllipseQuadrant::Row EllipseQuadrant::beyondLast() const
+{
+    return { m_a & 1, m_a & 1 };
+}
+
 void EllipseQuadrant::findRows(Rows asked)
 {
     const QuadrantRows rows(m_a, m_b);
     m_rowCount = rows.rowCount();
-    m_firstKept = asked.first;
+    m_firstKept = asked.first - 2;
     m_rows.clear();
-    for (std::int64_t k = asked.first; k <= std::min(asked.last, m_rowCount - 1); ++k)
-        m_rows.push_back(rows.row(k));
+    const std::int64_t last = std::min(asked.last, m_rowCount - 1) + 2;
+    for (std::int64_t k = m_firstKept; k <= last; ++k)
+        m_rows.push_back(k < 0 ? beyondMiddle() : k >= m_rowCount ? beyondLast() : rows.row(k));
 }
 
 // From the right end of the middle row, step to whichever of the diagonal, left and upper
@@ -54,7 +65,8 @@ void EllipseQuadrant::walk()
     const std::int64_t centre = m_a & 1;
     std::int64_t u = m_a;
     std::int64_t v = firstV();
-    m_rows.clear();
+    m_firstKept = -2;
+    m_rows.assign(2, beyondMiddle());
     m_rows.push_back({ u, u });
     while (u > centre) {
         bool left = true;
@@ -82,7 +94,8 @@ void EllipseQuadrant::walk()
     if (centre == 1)
         for (; v + 2 <= m_b && f(1, v + 2) <= 0; v += 2)
             m_rows.push_back({ 1, 1 });
-    m_rowCount = static_cast<std::int64_t>(m_rows.size());
+    m_rowCount = static_cast<std::int64_t>(m_rows.size()) - 2;
+    m_rows.insert(m_rows.end(), 2, beyondLast());
 }
 
 } // namespace picture::raster

@@ -40,14 +40,17 @@ public:
     std::int64_t b() const { return m_b; }
     std::int64_t firstV() const { return m_b & 1; }
     std::int64_t rowCount() const { return m_rowCount; } // rows beyond it are empty (cut tips)
-    Row row(std::int64_t k) const // a row asked for, 0 <= k < rowCount()
-    {
-        return m_rows[static_cast<std::size_t>(k - m_firstKept)];
-    }
+
+    // A row asked for, 0 <= k < rowCount(), or one of the two rows on either side of those: the
+    // chain goes on along the middle row before it ({A, A}) and up the centre column after the
+    // last row ({A mod 2, A mod 2}).
+    Row row(std::int64_t k) const { return m_rows[static_cast<std::size_t>(k - m_firstKept)]; }
 
 private:
     void walk();
     void findRows(Rows asked);
+    Row beyondMiddle() const;
+    Row beyondLast() const;
 
     std::int64_t m_a;
     std::int64_t m_b;
