@@ -33,13 +33,6 @@ public:
     std::int64_t rightColumn(std::int64_t u) const { return m_box.left + ((m_quadrant.a() + u) >> 1); }
     std::int64_t mirror() const { return m_mirror; }
 
-    // The quadrant row of a bitmap row inside the box; rowCount() or more for the cut tips.
-    std::int64_t quadrantRow(std::int64_t y) const
-    {
-        const std::int64_t v = 2 * (y - m_box.top) - m_quadrant.b();
-        return ((v < 0 ? -v : v) - m_quadrant.firstV()) >> 1;
-    }
-
 private:
     const EllipseQuadrant& m_quadrant;
     Rect m_box;
@@ -53,16 +46,14 @@ private:
 // row is the row less its ends, within the next row outwards (none beyond the last row).
 template<class Painter> void paintThin(Painter& painter, const PlacedQuadrant& q, const Paint& paint)
 {
-    const std::int64_t first = std::max<std::int64_t>(q.box().top, 0);
-    const std::int64_t last = std::min(std::int64_t { q.box().bottom } - 1, painter.height() - 1);
-    const std::int64_t rowCount = q.rowCount();
+    const std::int64_t lastRow = q.rowCount() - 1;
+    const std::int64_t first = std::max<std::int64_t>(q.upperRow() - lastRow, 0);
+    const std::int64_t last = std::min(q.lowerRow() + lastRow, painter.height() - 1);
     for (std::int64_t y = first; y <= last; ++y) {
-        const std::int64_t k = q.quadrantRow(y);
-        if (k >= rowCount)
-            continue;
+        const std::int64_t k = y <= q.upperRow() ? q.upperRow() - y : y - q.lowerRow();
         const std::int64_t high = q.row(k).high;
         const std::int64_t right = q.rightColumn(high);
-        const std::int64_t inside = k + 1 < rowCount ? std::min(high - 2, q.row(k + 1).high) : -1;
+        const std::int64_t inside = k < lastRow ? std::min(high - 2, q.row(k + 1).high) : -1;
         if (inside < 0 || paint.penColor == paint.brushColor) {
             painter.paint(y, q.mirror() - right, right, paint.penColor);
             continue;
@@ -73,16 +64,6 @@ template<class Painter> void paintThin(Painter& painter, const PlacedQuadrant& q
     }
 }
 
-void extend(Run& run, std::int64_t first, std::int64_t last)
-{
-    if (run.isEmpty()) {
-        run = { first, last };
-        return;
-    }
-    run.first = std::min(run.first, first);
-    run.last = std::max(run.last, last);
-}
-
 // The wide outline is the union of width-2 lines along the thin outline's chain of pixels:
 // every chain pixel (x, y) covers the 2x2 block x-1..x, y-1..y, and a diagonal step also covers
 // one pixel in its lower row, right of the lower pixel's block when the upper pixel lies to its
@@ -90,38 +71,63 @@ void extend(Run& run, std::int64_t first, std::int64_t last)
 // on the row below, and the pixel of a diagonal step: as a chain row is entered from the one
 // before either straight up or diagonally, each end of the run is a column of a neighbouring
 // chain row. The left half is the mirror image, one pixel further left.
-Run rightOutline(const PlacedQuadrant& q, std::int64_t y)
-{
-    const std::int64_t last = q.rowCount() - 1;
-    Run run;
-    const std::int64_t below = y - q.lowerRow(); // the lower quarter's chain row on row y
-    if (below >= -1 && below <= last)
-        run = { q.rightColumn(q.row(below + 1).low) - 1, q.rightColumn(q.row(below - 1).low) };
-    const std::int64_t above = q.upperRow() - y; // the upper quarter's chain row on row y
-    if (above >= 0 && above <= last + 1)
-        extend(run, q.rightColumn(q.row(above + 1).high) - 1, q.rightColumn(q.row(above - 1).high));
-    return run;
-}
+class WideOutline {
+public:
+    explicit WideOutline(const PlacedQuadrant& q)
+        : m_q(q)
+    {
+    }
+
+    // The right half's run on the row where the lower quarter's chain row k lies, or the row
+    // above the lower quarter's first (k = -1).
+    Run lower(std::int64_t k) const
+    {
+        return { m_q.rightColumn(m_q.row(k + 1).low) - 1, m_q.rightColumn(m_q.row(k - 1).low) };
+    }
+    // The same for the upper quarter, up to the row above its last chain row (k = rowCount()).
+    Run upper(std::int64_t k) const
+    {
+        return { m_q.rightColumn(m_q.row(k + 1).high) - 1, m_q.rightColumn(m_q.row(k - 1).high) };
+    }
+    // A middle row, which both quarters reach.
+    Run both(std::int64_t y) const
+    {
+        const Run a = lower(y - m_q.lowerRow());
+        const Run b = upper(m_q.upperRow() - y);
+        return { std::min(a.first, b.first), std::max(a.last, b.last) };
+    }
+
+private:
+    const PlacedQuadrant& m_q;
+};
 
 // Wide pen: the wide outline, and inside it the thin region less that outline. Where the outline's
-// two sides are apart, the region fills the gap between them.
+// two sides are apart, the region fills the gap between them. The rows only the upper quarter
+// reaches, the one or two both reach, and those only the lower quarter reaches come in turn.
 template<class Painter> void paintWide(Painter& painter, const PlacedQuadrant& q, const Paint& paint)
 {
     const std::int64_t first = std::max<std::int64_t>(std::int64_t { q.box().top } - 1, 0);
     const std::int64_t last = std::min(std::int64_t { q.box().bottom } - 1, painter.height() - 1);
-    for (std::int64_t y = first; y <= last; ++y) {
-        const Run right = rightOutline(q, y);
-        if (right.isEmpty())
-            continue;
+    const auto paintRow = [&](std::int64_t y, Run right) {
         const Run left { q.mirror() - right.last - 1, q.mirror() - right.first - 1 };
-        if (left.last + 1 >= right.first) {
+        if (left.last + 1 >= right.first)
             painter.paint(
                 y, std::min(left.first, right.first), std::max(left.last, right.last), paint.penColor);
-            continue;
-        }
-        painter.paintFramed(y, { left.first, right.last }, { left.last + 1, right.first - 1 }, paint.penColor,
-            paint.brushColor);
-    }
+        else
+            painter.paintFramed(y, { left.first, right.last }, { left.last + 1, right.first - 1 },
+                paint.penColor, paint.brushColor);
+    };
+    const WideOutline outline(q);
+    const std::int64_t lastRow = q.rowCount() - 1;
+    const std::int64_t upperEnd = std::min(last, q.lowerRow() - 2);
+    for (std::int64_t y = std::max(first, q.upperRow() - lastRow - 1); y <= upperEnd; ++y)
+        paintRow(y, outline.upper(q.upperRow() - y));
+    const std::int64_t middleEnd = std::min(last, q.upperRow());
+    for (std::int64_t y = std::max(first, q.lowerRow() - 1); y <= middleEnd; ++y)
+        paintRow(y, outline.both(y));
+    const std::int64_t lowerEnd = std::min(last, q.lowerRow() + lastRow);
+    for (std::int64_t y = std::max(first, q.upperRow() + 1); y <= lowerEnd; ++y)
+        paintRow(y, outline.lower(y - q.lowerRow()));
 }
 
 // The quadrant rows that painting the bitmap rows first..last reads: those of the rows inside
