@@ -75,27 +75,35 @@ template<class Painter> void wideLine(Painter& painter, Point64 from, Point64 to
     }
     ConvexRows body(corners);
 
-    const std::int64_t top = std::min(p0.y, p1.y) - 1;
-    const std::int64_t bottom = std::max(p0.y, p1.y) + 1;
-    const std::int64_t first = std::max<std::int64_t>(top, 0);
-    const std::int64_t last = std::min(bottom, painter.height() - 1);
+    // The rows of the ends' blocks unite them with the body; the rows between have the body alone.
+    const std::int64_t upperEnd = std::min(p0.y, p1.y);
+    const std::int64_t lowerEnd = std::max(p0.y, p1.y);
+    const std::int64_t first = std::max<std::int64_t>(upperEnd - 1, 0);
+    const std::int64_t last = std::min(lowerEnd, painter.height() - 1);
     RowUnion row;
-    for (std::int64_t y = first; y <= last; ++y) {
-        const Run inside = y >= body.top() && y < body.bottom() ? body.row(y) : Run {};
-        const bool atP0 = y == p0.y - 1 || y == p0.y;
-        const bool atP1 = y == p1.y - 1 || y == p1.y;
-        if (!atP0 && !atP1) {
-            painter.paint(y, inside.first, inside.last, color);
-            continue;
-        }
-        if (atP0)
+    const auto paintWithEnds = [&](std::int64_t y) {
+        if (y == p0.y - 1 || y == p0.y)
             row.add({ p0.x - 1, p0.x });
-        if (atP1)
+        if (y == p1.y - 1 || y == p1.y)
             row.add({ p1.x - 1, p1.x });
-        if (!inside.isEmpty())
-            row.add(inside);
+        if (y >= body.top() && y < body.bottom()) {
+            const Run inside = body.row(y);
+            if (!inside.isEmpty())
+                row.add(inside);
+        }
         row.paint(painter, y, color);
+    };
+    const std::int64_t betweenFirst = std::max(first, upperEnd + 1);
+    const std::int64_t betweenLast = std::min(last, lowerEnd - 2);
+    std::int64_t y = first;
+    for (; y < betweenFirst && y <= last; ++y)
+        paintWithEnds(y);
+    for (; y <= betweenLast; ++y) {
+        const Run inside = body.row(y);
+        painter.paint(y, inside.first, inside.last, color);
     }
+    for (; y <= last; ++y)
+        paintWithEnds(y);
 }
 
 template void wideLine(SpanPainter&, Point64, Point64, Color);
