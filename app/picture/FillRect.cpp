@@ -26,10 +26,7 @@ template<class Painter> void fillRect(Painter& painter, const Rect& box, Color c
     const Run rows = side(box.top, box.bottom);
     if (columns.isEmpty())
         return;
-    const std::int64_t first = std::max<std::int64_t>(rows.first, 0);
-    const std::int64_t last = std::min(rows.last, painter.height() - 1);
-    for (std::int64_t y = first; y <= last; ++y)
-        painter.paint(y, columns.first, columns.last, color);
+    painter.paintRows(rows, columns, color);
 }
 
 template void fillRect(SpanPainter&, const Rect&, Color);

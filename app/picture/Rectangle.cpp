@@ -13,19 +13,19 @@ namespace {
 template<class Painter>
 void frame(Painter& painter, Point64 first, Point64 last, std::int64_t ring, const Paint& paint)
 {
-    const std::int64_t top = std::max<std::int64_t>(first.y, 0);
-    const std::int64_t bottom = std::min(last.y, painter.height() - 1);
-    // With the pen and brush alike (as for every box of the bus) each row is one span.
+    const Run columns { first.x, last.x };
+    // With the pen and brush alike (as for every box of the bus) the whole box is one colour.
     const bool hollow = last.x - first.x + 1 > 2 * ring && paint.penColor != paint.brushColor;
-    for (std::int64_t y = top; y <= bottom; ++y) {
-        const bool edgeRow = y < first.y + ring || y > last.y - ring;
-        if (edgeRow || !hollow) {
-            painter.paint(y, first.x, last.x, paint.penColor);
-            continue;
-        }
-        painter.paintFramed(
-            y, { first.x, last.x }, { first.x + ring, last.x - ring }, paint.penColor, paint.brushColor);
+    if (!hollow) {
+        painter.paintRows({ first.y, last.y }, columns, paint.penColor);
+        return;
     }
+    painter.paintRows({ first.y, std::min(first.y + ring - 1, last.y) }, columns, paint.penColor);
+    const std::int64_t top = std::max<std::int64_t>(first.y + ring, 0);
+    const std::int64_t bottom = std::min(last.y - ring, painter.height() - 1);
+    for (std::int64_t y = top; y <= bottom; ++y)
+        painter.paintFramed(y, columns, { first.x + ring, last.x - ring }, paint.penColor, paint.brushColor);
+    painter.paintRows({ std::max(last.y - ring + 1, first.y + ring), last.y }, columns, paint.penColor);
 }
 
 } // namespace

@@ -52,6 +52,22 @@ public:
         grow(y, first, last);
     }
 
+    // The same pixels first..last on each of the rows top..bottom: a box, clipped once.
+    void paintRows(Run rows, Run columns, Color color)
+    {
+        const std::int64_t top = std::max<std::int64_t>(rows.first, 0);
+        const std::int64_t bottom = std::min(rows.last, m_height - 1);
+        const std::int64_t first = std::max<std::int64_t>(columns.first, 0);
+        const std::int64_t last = std::min(columns.last, m_width - 1);
+        if (top > bottom || first > last)
+            return;
+        const std::uint32_t word = Bitmap::word(color);
+        for (std::int64_t y = top; y <= bottom; ++y)
+            write(m_words + y * m_width, y, first, last, color, word);
+        grow(top, first, last);
+        grow(bottom, first, last);
+    }
+
     // A row of a shape's outline around its inside: the pixels of row in the outline colour but
     // for those of inside (not empty, within row) in the inside colour. The same three spans as
     // three paints, with one clip of the row and one growth of the box.
