@@ -2,8 +2,12 @@
 
 #include "app/picture/Polygon.h"
 
+#include "app/picture/ConvexRows.h"
 #include "app/picture/Line.h"
 #include "app/picture/WideLine.h"
+
+#include <algorithm>
+#include <array>
 
 namespace picture::raster {
 
@@ -15,9 +19,26 @@ Point64 corner(std::span<const Point> points, std::size_t i)
     return { p.x, p.y };
 }
 
+// A triangle is convex: its rows need no sorting of crossings and no winding count.
+template<class Painter> void fillTriangle(Painter& painter, std::span<const Point> points, Color color)
+{
+    const std::array<Point64, 3> corners { corner(points, 0), corner(points, 1), corner(points, 2) };
+    ConvexRows rows(corners);
+    const std::int64_t first = std::max<std::int64_t>(rows.top(), 0);
+    const std::int64_t last = std::min(rows.bottom() - 1, painter.height() - 1);
+    for (std::int64_t y = first; y <= last; ++y) {
+        const Run run = rows.row(y);
+        painter.paint(y, run.first, run.last, color);
+    }
+}
+
 template<class Painter>
 void fillInside(Painter& painter, std::span<const Point> points, Color color, PolygonScratch& scratch)
 {
+    if (points.size() == 3) {
+        fillTriangle(painter, points, color);
+        return;
+    }
     if (scratch.edges.size() < points.size()) {
         scratch.edges.resize(points.size());
         scratch.crossing.resize(points.size());

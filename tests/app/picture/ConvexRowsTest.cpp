@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 
-// A wide line's body is filled row by row between the crossings of its two chains of edges
-// (ConvexRows), which must be the runs the winding rule gives the same corners (WindingFill):
-// parallelograms of every slope and size, thin ones, ones of no area, coordinates up to the
-// 32-bit ends, and rows started below the top as clipping does.
+// A wide line's body and a triangle are filled row by row between the crossings of their two
+// chains of edges (ConvexRows), which must be the runs the winding rule gives the same corners
+// (WindingFill): parallelograms and triangles of every slope and size, thin ones, ones of no
+// area, coordinates up to the 32-bit ends, and rows started below the top as clipping does.
 
 #include "app/picture/ConvexRows.h"
 #include "app/picture/WindingFill.h"
@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,8 +26,9 @@ using picture::raster::Run;
 using picture::raster::WindingFill;
 
 using Corners = std::array<Point64, 4>;
+using Triangle = std::array<Point64, 3>;
 
-std::string describe(const Corners& c)
+std::string describe(std::span<const Point64> c)
 {
     std::ostringstream text;
     for (const Point64& p : c)
@@ -43,7 +45,7 @@ std::string describe(const std::vector<Run>& runs)
 }
 
 // Rows first..first+rows-1 of both fills.
-::testing::AssertionResult sameRows(const Corners& corners, std::int64_t first, std::int64_t rows)
+::testing::AssertionResult sameRows(std::span<const Point64> corners, std::int64_t first, std::int64_t rows)
 {
     std::array<WindingFill::Edge, 4> edges;
     std::array<WindingFill::Edge*, 4> crossing {};
@@ -110,3 +112,22 @@ TEST(ConvexRowsTest, RowsAreTheWindingRulesForLargeAndClippedParallelograms)
 }
 
 } // namespace
+
+TEST(ConvexRowsTest, RowsAreTheWindingRulesForTriangles)
+{
+    std::mt19937_64 random(11);
+    const auto between = [&](std::int64_t low, std::int64_t high) {
+        return low + static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(high - low + 1));
+    };
+    constexpr std::int64_t far = std::int64_t { 1 } << 31;
+    for (int i = 0; i < 20000; ++i) {
+        const std::int64_t reach = i % 4 == 0 ? far : i % 4 == 1 ? 3000 : 12;
+        const auto point = [&] { return Point64 { between(-reach, reach), between(-reach, reach) }; };
+        Triangle corners { point(), point(), point() };
+        if (i % 5 == 0) // on one line
+            corners[2] = { 2 * corners[1].x - corners[0].x, 2 * corners[1].y - corners[0].y };
+        const std::int64_t top = std::min({ corners[0].y, corners[1].y, corners[2].y });
+        const std::int64_t start = i % 3 == 0 ? top : top + between(0, 40);
+        ASSERT_TRUE(sameRows(corners, start, 200));
+    }
+}
