@@ -6,9 +6,14 @@
 // it, and every reported box must lie inside the bitmap. Ellipses of any size up to the whole
 // 32-bit range also come placed so that their outline crosses the bitmap; for every ellipse
 // box small enough to walk, the rows that huge boxes find one at a time must be the walk's.
+// A triangle's rows, filled as a convex polygon, must be the winding rule's. On bitmaps of an
+// even width the canvas tells a listener its spans, which must lie in the reported boxes and
+// paint, over the picture before, the picture after.
 #include "app/picture/Canvas.h"
+#include "app/picture/ConvexRows.h"
 #include "app/picture/EllipseQuadrant.h"
 #include "app/picture/QuadrantRows.h"
+#include "app/picture/WindingFill.h"
 
 #include <algorithm>
 #include <array>
@@ -130,6 +135,33 @@ void checkQuadrantRows(const picture::Rect& box)
     }
 }
 
+// The rows a triangle covers near the bitmap, as a convex polygon and by the winding rule.
+void checkTriangle(const std::vector<picture::Point>& corners)
+{
+    using picture::raster::Run;
+    std::array<picture::Point64, 3> points;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        points[i] = { corners[i].x, corners[i].y };
+    std::array<picture::raster::WindingFill::Edge, 3> edges;
+    std::array<picture::raster::WindingFill::Edge*, 3> crossing {};
+    picture::raster::WindingFill winding(edges, crossing);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        winding.addEdge(points[i], points[(i + 1) % points.size()]);
+    picture::raster::ConvexRows convex(points);
+    const std::int64_t first = std::max<std::int64_t>(winding.top(), -largestSide);
+    const std::int64_t last = std::min(winding.bottom() - 1, std::int64_t { 2 } * largestSide);
+    for (std::int64_t y = first; y <= last; ++y) {
+        std::vector<Run> expected;
+        winding.forEachRun(y, [&](std::int64_t a, std::int64_t b) { expected.push_back({ a, b }); });
+        const Run actual = y >= convex.top() && y < convex.bottom() ? convex.row(y) : Run {};
+        if (actual.isEmpty() != expected.empty()
+            || (!expected.empty()
+                && (expected.size() != 1 || expected[0].first != actual.first
+                    || expected[0].last != actual.last)))
+            fail("triangle row differs from the winding rule, row and first pixel", y, actual.first);
+    }
+}
+
 bool inside(const picture::Rect& box, const picture::Rect& bounds)
 {
     return box.left >= bounds.left && box.top >= bounds.top && box.right <= bounds.right
@@ -138,23 +170,28 @@ bool inside(const picture::Rect& box, const picture::Rect& bounds)
 
 class Drawing {
 public:
-    Drawing(int width, int height)
+    Drawing(int width, int height, bool listen)
         : m_bitmap(width, height)
         , m_canvas(m_bitmap)
+        , m_listening(listen)
     {
         m_canvas.setChangeHandler([this](const picture::Rect& box) {
             if (box.isEmpty() || !inside(box, m_bitmap.bounds()))
                 fail("reported box outside the bitmap, corner", box.left, box.top);
             m_reported.push_back(box);
         });
+        if (m_listening)
+            m_canvas.setSpanListener([this](const picture::Span& span) { m_spans.push_back(span); });
     }
 
     void drawNext(Commands& commands)
     {
         const std::vector<picture::Color> before = pixels();
         m_reported.clear();
+        m_spans.clear();
         draw(commands);
         checkChangesReported(before);
+        checkSpans(before);
     }
 
 private:
@@ -227,6 +264,8 @@ private:
         for (auto& corner : corners)
             corner = { commands.coordinate(), commands.coordinate() };
         m_canvas.polygon(corners);
+        if (corners.size() == 3)
+            checkTriangle(corners);
     }
 
     std::vector<picture::Color> pixels() const
@@ -248,6 +287,21 @@ private:
                     fail("pixel changed outside every reported box", x, y);
     }
 
+    // The spans told, each in a reported box, painted in order over the picture before.
+    void checkSpans(std::vector<picture::Color> picture) const
+    {
+        for (const picture::Span& span : m_spans) {
+            if (span.count <= 0 || !reported(span.x, span.y) || !reported(span.x + span.count - 1, span.y))
+                fail("span outside every reported box, start", span.x, span.y);
+            const auto row = static_cast<std::size_t>(span.y) * static_cast<std::size_t>(m_bitmap.width());
+            std::fill_n(picture.begin() + static_cast<std::ptrdiff_t>(row + static_cast<std::size_t>(span.x)),
+                span.count, span.color);
+        }
+        if (m_listening && picture != pixels())
+            fail("the spans told do not paint the picture, spans and width",
+                static_cast<std::int64_t>(m_spans.size()), m_bitmap.width());
+    }
+
     bool reported(int x, int y) const
     {
         for (const auto& box : m_reported)
@@ -259,6 +313,8 @@ private:
     picture::Bitmap m_bitmap;
     picture::Canvas m_canvas;
     std::vector<picture::Rect> m_reported;
+    bool m_listening;
+    std::vector<picture::Span> m_spans;
 };
 
 } // namespace
@@ -268,7 +324,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Commands commands(data, size);
     const int width = 1 + commands.byte() % largestSide;
     const int height = 1 + commands.byte() % largestSide;
-    Drawing drawing(width, height);
+    Drawing drawing(width, height, width % 2 == 0);
     for (int shape = 0; shape < mostShapes && !commands.atEnd(); ++shape)
         drawing.drawNext(commands);
     return 0;

@@ -17,6 +17,13 @@ inline Int128 floorDiv(Int128 n, Int128 d)
     return (n % d != 0 && n < 0) ? q - 1 : q;
 }
 
+// floor(n / d) for d > 0, in 64 bits.
+inline std::int64_t floorDiv(std::int64_t n, std::int64_t d)
+{
+    const std::int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
 // ceil(n / d) for d > 0.
 inline Int128 ceilDiv(Int128 n, Int128 d)
 {

@@ -23,18 +23,16 @@ public:
     Color pixel(int x, int y) const { return color(m_words[index(x, y)]); }
     void setPixel(int x, int y, Color color) { m_words[index(x, y)] = word(color); }
 
-    // Paints x in [x0, x1) of row y; the caller has clipped the span to the bitmap.
-    void fillSpan(int y, int x0, int x1, Color color);
-
+    // Row after row, m_width words each.
     const std::uint32_t* words() const { return m_words.data(); }
+    std::uint32_t* words() { return m_words.data(); }
     int bytesPerLine() const { return m_width * 4; }
 
+    // Colours are 0x00BBGGRR: red and blue trade places (a byte swap and a shift, which also drops
+    // the unused top byte).
+    static std::uint32_t word(Color color) { return 0xFF000000u | __builtin_bswap32(color) >> 8; }
+
 private:
-    // Colours are 0x00BBGGRR: red and blue trade places.
-    static std::uint32_t word(Color color)
-    {
-        return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
-    }
     static Color color(std::uint32_t word)
     {
         return (word & 0xFFu) << 16 | (word & 0xFF00u) | (word >> 16 & 0xFFu);

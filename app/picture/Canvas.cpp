@@ -20,24 +20,6 @@ raster::Paint paintOf(int penWidth, Color penColor, Color brushColor)
     return { raster::penKind(penWidth), penColor, brushColor };
 }
 
-// Draws a shape, or paints again what it painted when it is among the shapes kept; returns
-// the box of what it painted.
-template<class Draw>
-Rect drawKept(Bitmap& bitmap, raster::ShapeCache& shapes, const raster::ShapeKey& key, Draw&& draw)
-{
-    raster::SpanPainter painter(bitmap);
-    const raster::ShapeCache::Use use = shapes.use(key);
-    if (use.kept) {
-        painter.replay(*use.kept);
-        return painter.changed();
-    }
-    if (use.recording)
-        painter.recordInto(*use.recording);
-    draw(painter);
-    shapes.finishRecording();
-    return painter.changed();
-}
-
 } // namespace
 
 Canvas::Canvas(Bitmap& bitmap)
@@ -48,29 +30,38 @@ Canvas::Canvas(Bitmap& bitmap)
 
 Canvas::~Canvas() = default;
 
+// Draws a shape with the painter that tells the span listener, when there is one.
+template<class Shape> void Canvas::draw(const Shape& shape)
+{
+    if (m_spanListener) {
+        raster::ListenedSpanPainter painter(m_bitmap, raster::TellSpans { &m_spanListener });
+        shape(painter);
+        changed(painter.changed());
+        return;
+    }
+    raster::SpanPainter painter(m_bitmap);
+    shape(painter);
+    changed(painter.changed());
+}
+
 void Canvas::fillRect(const Rect& box)
 {
-    raster::SpanPainter painter(m_bitmap);
-    raster::fillRect(painter, box, m_brushColor);
-    changed(painter.changed());
+    draw([&](auto& painter) { raster::fillRect(painter, box, m_brushColor); });
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
-    raster::SpanPainter painter(m_bitmap);
-    raster::rectangle(painter, { x1, y1, x2, y2 }, paintOf(m_penWidth, m_penColor, m_brushColor));
-    changed(painter.changed());
+    draw([&](auto& painter) {
+        raster::rectangle(painter, { x1, y1, x2, y2 }, paintOf(m_penWidth, m_penColor, m_brushColor));
+    });
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
-    const raster::Paint paint = paintOf(m_penWidth, m_penColor, m_brushColor);
-    using Kind = raster::ShapeKey::Kind;
-    const raster::ShapeKey key { paint.pen == raster::PenKind::Thin ? Kind::ThinEllipse : Kind::WideEllipse,
-        { x1, y1, x2, y2 }, m_penColor, m_brushColor };
-    changed(drawKept(m_bitmap, m_scratch->shapes, key, [&](raster::SpanPainter& painter) {
-        raster::ellipse(painter, { x1, y1, x2, y2 }, paint, m_scratch->ellipse);
-    }));
+    draw([&](auto& painter) {
+        raster::ellipse(
+            painter, { x1, y1, x2, y2 }, paintOf(m_penWidth, m_penColor, m_brushColor), m_scratch->ellipse);
+    });
 }
 
 void Canvas::moveTo(int x, int y)
@@ -82,28 +73,20 @@ void Canvas::lineTo(int x, int y)
 {
     const Point64 from { m_penPos.x, m_penPos.y };
     const Point64 to { x, y };
-    const bool thin = raster::penKind(m_penWidth) == raster::PenKind::Thin;
-    using Kind = raster::ShapeKey::Kind;
-    const raster::ShapeKey key { thin ? Kind::ThinLine : Kind::WideLine, { m_penPos.x, m_penPos.y, x, y },
-        m_penColor, 0 };
     m_penPos = { x, y };
-    changed(drawKept(m_bitmap, m_scratch->shapes, key, [&](raster::SpanPainter& painter) {
-        if (thin)
+    draw([&](auto& painter) {
+        if (raster::penKind(m_penWidth) == raster::PenKind::Thin)
             raster::thinLine(painter, from, to, m_penColor);
         else
-            raster::wideLine(painter, from, to, m_penColor, m_scratch->windingFill);
-    }));
+            raster::wideLine(painter, from, to, m_penColor);
+    });
 }
 
 void Canvas::polygon(std::span<const Point> points)
 {
-    raster::SpanPainter painter(m_bitmap);
-    auto& corners = m_scratch->points;
-    corners.clear();
-    for (const Point& p : points)
-        corners.push_back({ p.x, p.y });
-    raster::polygon(painter, corners, paintOf(m_penWidth, m_penColor, m_brushColor), m_scratch->windingFill);
-    changed(painter.changed());
+    draw([&](auto& painter) {
+        raster::polygon(painter, points, paintOf(m_penWidth, m_penColor, m_brushColor), m_scratch->polygon);
+    });
 }
 
 void Canvas::changed(const Rect& box)

@@ -5,6 +5,7 @@
 #include "app/picture/Bitmap.h"
 #include "app/picture/Color.h"
 #include "app/picture/Geometry.h"
+#include "app/picture/Span.h"
 
 #include <functional>
 #include <memory>
@@ -48,9 +49,14 @@ public:
     using ChangeHandler = std::function<void(const Rect&)>;
     void setChangeHandler(ChangeHandler handler) { m_onChange = std::move(handler); }
 
+    // Told every span each drawing operation paints, in the order painted, overdraw included:
+    // for measuring what drawing costs beside merely writing its pixels. The program sets none.
+    void setSpanListener(SpanListener listener) { m_spanListener = std::move(listener); }
+
     const Bitmap& bitmap() const { return m_bitmap; }
 
 private:
+    template<class Shape> void draw(const Shape& shape);
     void changed(const Rect& box);
 
     Bitmap& m_bitmap;
@@ -59,6 +65,7 @@ private:
     Color m_brushColor = 0xFFFFFF;
     Point m_penPos;
     ChangeHandler m_onChange;
+    SpanListener m_spanListener;
     std::unique_ptr<raster::Scratch> m_scratch;
 };
 

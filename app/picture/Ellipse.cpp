@@ -5,184 +5,160 @@
 #include "app/picture/Rectangle.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace picture::raster {
 
 namespace {
 
-void extend(Run& run, std::int64_t first, std::int64_t last)
-{
-    if (run.isEmpty()) {
-        run = { first, last };
-        return;
-    }
-    run.first = std::min(run.first, first);
-    run.last = std::max(run.last, last);
-}
-
-// The region of an ellipse: each row that got a pixel of the outline walk, filled from its
-// leftmost to its rightmost pixel. Boxes 2 pixels wide or high or less are filled whole.
-class Region {
+// The quadrant placed in its box. Quadrant row k lies on the bitmap rows lowerRow() + k and
+// upperRow() - k; offset u lies on column rightColumn(u) of the right half, and column x of
+// the right half mirrors to mirror() - x in the left half.
+class PlacedQuadrant {
 public:
-    Region(const Rect& box, std::optional<EllipseQuadrant> quadrant)
-        : m_box(box)
-        , m_quadrant(std::move(quadrant))
+    PlacedQuadrant(const Rect& box, const EllipseQuadrant& quadrant)
+        : m_quadrant(quadrant)
+        , m_box(box)
+        , m_mirror(2 * std::int64_t { box.left } + quadrant.a())
+        , m_lowerRow(box.top + (quadrant.b() + quadrant.firstV()) / 2)
+        , m_upperRow(box.top + (quadrant.b() - quadrant.firstV()) / 2)
     {
     }
 
     const Rect& box() const { return m_box; }
-    const EllipseQuadrant& quadrant() const { return *m_quadrant; }
-
-    Run row(std::int64_t y) const
-    {
-        if (y < m_box.top || y >= m_box.bottom)
-            return {};
-        if (!m_quadrant)
-            return { m_box.left, std::int64_t { m_box.right } - 1 };
-        const std::int64_t a = m_quadrant->a();
-        const std::int64_t v = std::abs(2 * (y - m_box.top) - m_quadrant->b());
-        const std::int64_t k = (v - m_quadrant->firstV()) / 2;
-        if (k >= m_quadrant->rowCount())
-            return {};
-        const std::int64_t high = m_quadrant->row(k).high;
-        return { m_box.left + (a - high) / 2, m_box.left + (a + high) / 2 };
-    }
+    std::int64_t rowCount() const { return m_quadrant.rowCount(); }
+    QuadrantRow row(std::int64_t k) const { return m_quadrant.row(k); }
+    std::int64_t lowerRow() const { return m_lowerRow; }
+    std::int64_t upperRow() const { return m_upperRow; }
+    // u has the parity of A, so the halving is exact.
+    std::int64_t rightColumn(std::int64_t u) const { return m_box.left + ((m_quadrant.a() + u) >> 1); }
+    std::int64_t mirror() const { return m_mirror; }
 
 private:
+    const EllipseQuadrant& m_quadrant;
     Rect m_box;
-    std::optional<EllipseQuadrant> m_quadrant;
+    std::int64_t m_mirror;
+    std::int64_t m_lowerRow;
+    std::int64_t m_upperRow;
 };
 
 // Thin pen: the outline is every region pixel with a left, right, upper or lower neighbour
-// outside the region; the rest is inside.
-void paintThin(SpanPainter& painter, const Region& region, const Paint& paint)
+// outside the region; the rest is inside. Rows shrink away from the middle, so the inside of a
+// row is the row less its ends, within the next row outwards (none beyond the last row).
+template<class Painter> void paintThin(Painter& painter, const PlacedQuadrant& q, const Paint& paint)
 {
-    const std::int64_t first = std::max<std::int64_t>(region.box().top, 0);
-    const std::int64_t last = std::min(std::int64_t { region.box().bottom } - 1, painter.height() - 1);
+    const std::int64_t lastRow = q.rowCount() - 1;
+    const std::int64_t first = std::max<std::int64_t>(q.upperRow() - lastRow, 0);
+    const std::int64_t last = std::min(q.lowerRow() + lastRow, painter.height() - 1);
     for (std::int64_t y = first; y <= last; ++y) {
-        const Run row = region.row(y);
-        if (row.isEmpty())
-            continue;
-        const Run above = region.row(y - 1);
-        const Run below = region.row(y + 1);
-        Run inside;
-        if (!above.isEmpty() && !below.isEmpty())
-            inside = { std::max({ row.first + 1, above.first, below.first }),
-                std::min({ row.last - 1, above.last, below.last }) };
-        if (inside.isEmpty() || paint.penColor == paint.brushColor) {
-            painter.paint(y, row.first, row.last, paint.penColor);
+        const std::int64_t k = y <= q.upperRow() ? q.upperRow() - y : y - q.lowerRow();
+        const std::int64_t high = q.row(k).high;
+        const std::int64_t right = q.rightColumn(high);
+        const std::int64_t inside = k < lastRow ? std::min(high - 2, q.row(k + 1).high) : -1;
+        if (inside < 0 || paint.penColor == paint.brushColor) {
+            painter.paint(y, q.mirror() - right, right, paint.penColor);
             continue;
         }
-        painter.paint(y, row.first, inside.first - 1, paint.penColor);
-        painter.paint(y, inside.first, inside.last, paint.brushColor);
-        painter.paint(y, inside.last + 1, row.last, paint.penColor);
+        const std::int64_t insideRight = q.rightColumn(inside);
+        painter.paintFramed(y, { q.mirror() - right, right }, { q.mirror() - insideRight, insideRight },
+            paint.penColor, paint.brushColor);
     }
 }
 
-// Collects the wide outline of one quarter of the chain into the rows first..first+size-1.
+// The wide outline is the union of width-2 lines along the thin outline's chain of pixels:
+// every chain pixel (x, y) covers the 2x2 block x-1..x, y-1..y, and a diagonal step also covers
+// one pixel in its lower row, right of the lower pixel's block when the upper pixel lies to its
+// right, else left of it. A row of the right half so gets the blocks of the chain rows on it and
+// on the row below, and the pixel of a diagonal step: as a chain row is entered from the one
+// before either straight up or diagonally, each end of the run is a column of a neighbouring
+// chain row. The left half is the mirror image, one pixel further left.
 class WideOutline {
 public:
-    WideOutline(const Region& region, std::int64_t firstRow, std::vector<EllipseScratch::Sides>& rows)
-        : m_region(region)
-        , m_firstRow(firstRow)
-        , m_rows(rows)
+    explicit WideOutline(const PlacedQuadrant& q)
+        : m_q(q)
     {
     }
 
-    void addQuarter(int su, int sv);
+    // The right half's run on the row where the lower quarter's chain row k lies, or the row
+    // above the lower quarter's first (k = -1).
+    Run lower(std::int64_t k) const
+    {
+        return { m_q.rightColumn(m_q.row(k + 1).low) - 1, m_q.rightColumn(m_q.row(k - 1).low) };
+    }
+    // The same for the upper quarter, up to the row above its last chain row (k = rowCount()).
+    Run upper(std::int64_t k) const
+    {
+        return { m_q.rightColumn(m_q.row(k + 1).high) - 1, m_q.rightColumn(m_q.row(k - 1).high) };
+    }
+    // A middle row, which both quarters reach.
+    Run both(std::int64_t y) const
+    {
+        const Run a = lower(y - m_q.lowerRow());
+        const Run b = upper(m_q.upperRow() - y);
+        return { std::min(a.first, b.first), std::max(a.last, b.last) };
+    }
 
 private:
-    void add(std::int64_t y, std::int64_t first, std::int64_t last, bool right);
-
-    const Region& m_region;
-    std::int64_t m_firstRow;
-    std::vector<EllipseScratch::Sides>& m_rows;
+    const PlacedQuadrant& m_q;
 };
 
-void WideOutline::add(std::int64_t y, std::int64_t first, std::int64_t last, bool right)
+// Wide pen: the wide outline, and inside it the thin region less that outline. Where the outline's
+// two sides are apart, the region fills the gap between them. The rows only the upper quarter
+// reaches, the one or two both reach, and those only the lower quarter reaches come in turn.
+template<class Painter> void paintWide(Painter& painter, const PlacedQuadrant& q, const Paint& paint)
 {
-    const std::int64_t i = y - m_firstRow;
-    if (i < 0 || i >= static_cast<std::int64_t>(m_rows.size()))
-        return;
-    auto& sides = m_rows[static_cast<std::size_t>(i)];
-    extend(right ? sides.right : sides.left, first, last);
+    const std::int64_t first = std::max<std::int64_t>(std::int64_t { q.box().top } - 1, 0);
+    const std::int64_t last = std::min(std::int64_t { q.box().bottom } - 1, painter.height() - 1);
+    const auto paintRow = [&](std::int64_t y, Run right) {
+        const Run left { q.mirror() - right.last - 1, q.mirror() - right.first - 1 };
+        if (left.last + 1 >= right.first)
+            painter.paint(
+                y, std::min(left.first, right.first), std::max(left.last, right.last), paint.penColor);
+        else
+            painter.paintFramed(y, { left.first, right.last }, { left.last + 1, right.first - 1 },
+                paint.penColor, paint.brushColor);
+    };
+    const WideOutline outline(q);
+    const std::int64_t lastRow = q.rowCount() - 1;
+    const std::int64_t upperEnd = std::min(last, q.lowerRow() - 2);
+    for (std::int64_t y = std::max(first, q.upperRow() - lastRow - 1); y <= upperEnd; ++y)
+        paintRow(y, outline.upper(q.upperRow() - y));
+    const std::int64_t middleEnd = std::min(last, q.upperRow());
+    for (std::int64_t y = std::max(first, q.lowerRow() - 1); y <= middleEnd; ++y)
+        paintRow(y, outline.both(y));
+    const std::int64_t lowerEnd = std::min(last, q.lowerRow() + lastRow);
+    for (std::int64_t y = std::max(first, q.upperRow() + 1); y <= lowerEnd; ++y)
+        paintRow(y, outline.lower(y - q.lowerRow()));
 }
 
-// Every chain pixel (x, y) covers the 2x2 block x-1..x, y-1..y; a diagonal step also covers one
-// pixel in its lower row: right of the lower pixel's block when the upper pixel lies to the
-// right (lower.x+1), else left of it (lower.x-2).
-void WideOutline::addQuarter(int su, int sv)
+// The quadrant rows that painting the bitmap rows first..last reads: those of the rows inside
+// the box and of their neighbours.
+EllipseQuadrant::Rows rowsRead(const Rect& box, std::int64_t first, std::int64_t last)
 {
-    const EllipseQuadrant& q = m_region.quadrant();
-    const Rect& box = m_region.box();
-    const std::int64_t base = box.top + (q.b() + sv * q.firstV()) / 2;
-    const auto rowY = [&](std::int64_t k) { return base + sv * k; };
-    const auto columnX = [&](std::int64_t u) { return box.left + (q.a() + su * u) / 2; };
-    const bool right = su > 0;
-
-    const std::int64_t lastRow = m_firstRow + static_cast<std::int64_t>(m_rows.size()) - 1;
-    std::int64_t kFirst = sv > 0 ? m_firstRow - base : base - (lastRow + 1);
-    std::int64_t kLast = sv > 0 ? lastRow + 1 - base : base - m_firstRow;
-    kFirst = std::max<std::int64_t>(kFirst - 1, 0);
-    kLast = std::min(kLast + 1, q.rowCount() - 1);
-    for (std::int64_t k = kFirst; k <= kLast; ++k) {
-        const EllipseQuadrant::Row row = q.row(k);
-        const std::int64_t y = rowY(k);
-        const std::int64_t x0 = std::min(columnX(row.low), columnX(row.high));
-        const std::int64_t x1 = std::max(columnX(row.low), columnX(row.high));
-        add(y - 1, x0 - 1, x1, right);
-        add(y, x0 - 1, x1, right);
-        if (k + 1 >= q.rowCount() || q.row(k + 1).high != row.low - 2)
-            continue;
-        const std::int64_t px = columnX(row.low);
-        const std::int64_t qx = columnX(row.low - 2);
-        const std::int64_t qy = rowY(k + 1);
-        const bool stepDown = qy > y;
-        const std::int64_t lowerX = stepDown ? qx : px;
-        const std::int64_t upperX = stepDown ? px : qx;
-        const std::int64_t extra = upperX > lowerX ? lowerX + 1 : lowerX - 2;
-        add(std::max(y, qy), extra, extra, right);
-    }
+    const std::int64_t b = box.height() - 1;
+    const auto quadrantRow = [&](std::int64_t y) {
+        const std::int64_t v
+            = 2 * (std::clamp<std::int64_t>(y, box.top, std::int64_t { box.bottom } - 1) - box.top) - b;
+        return ((v < 0 ? -v : v) - (b & 1)) >> 1;
+    };
+    const std::int64_t nearest = quadrantRow(std::clamp(box.top + b / 2, first, last));
+    return { std::max<std::int64_t>(nearest - 1, 0), std::max(quadrantRow(first), quadrantRow(last)) + 1 };
 }
 
-// Wide pen: the outline is the union of width-2 lines along the thin outline's chain of pixels
-// (see WideOutline); the inside is the thin region less that outline.
-void paintWide(SpanPainter& painter, const Region& region, const Paint& paint, EllipseScratch& scratch)
+// Boxes 2 pixels wide or high or less with the thin pen: the whole box in the pen.
+template<class Painter> void paintSmall(Painter& painter, const Rect& box, Color color)
 {
-    const std::int64_t first = std::max<std::int64_t>(std::int64_t { region.box().top } - 1, 0);
-    const std::int64_t last = std::min(std::int64_t { region.box().bottom } - 1, painter.height() - 1);
-    if (first > last)
-        return;
-    scratch.outline.assign(static_cast<std::size_t>(last - first + 1), {});
-    WideOutline outline(region, first, scratch.outline);
-    for (const int su : { 1, -1 })
-        for (const int sv : { 1, -1 })
-            outline.addQuarter(su, sv);
-
-    for (std::int64_t y = first; y <= last; ++y) {
-        const auto& [left, right] = scratch.outline[static_cast<std::size_t>(y - first)];
-        if (left.isEmpty() || right.isEmpty() || left.last + 1 >= right.first) {
-            Run all = left;
-            if (!right.isEmpty())
-                extend(all, right.first, right.last);
-            if (!all.isEmpty())
-                painter.paint(y, all.first, all.last, paint.penColor);
-            continue;
-        }
-        const Run row = region.row(y);
-        painter.paint(y, left.first, left.last, paint.penColor);
-        painter.paint(
-            y, std::max(left.last + 1, row.first), std::min(right.first - 1, row.last), paint.brushColor);
-        painter.paint(y, right.first, right.last, paint.penColor);
-    }
+    const std::int64_t first = std::max<std::int64_t>(box.top, 0);
+    const std::int64_t last = std::min(std::int64_t { box.bottom } - 1, painter.height() - 1);
+    for (std::int64_t y = first; y <= last; ++y)
+        painter.paint(y, box.left, std::int64_t { box.right } - 1, color);
 }
 
 } // namespace
 
 // Boxes 0 wide or high draw nothing, and so does a 1x1 box with the thin pen. Boxes 2 pixels
 // wide or high or less are all outline: the whole box (thin pen), or Rectangle (wide pen).
-void ellipse(SpanPainter& painter, const Rect& corners, const Paint& paint, EllipseScratch& scratch)
+template<class Painter>
+void ellipse(Painter& painter, const Rect& corners, const Paint& paint, EllipseScratch& scratch)
 {
     const Rect box = corners.normalised();
     const std::int64_t w = box.width();
@@ -199,11 +175,22 @@ void ellipse(SpanPainter& painter, const Rect& corners, const Paint& paint, Elli
     // Nothing to walk when even the wide outline (one pixel left of and above the box) is outside.
     if (box.right < 1 || box.left > painter.width() || box.bottom < 1 || box.top > painter.height())
         return;
-    const Region region(box, small ? std::nullopt : std::optional(EllipseQuadrant(w, h, scratch.quadrant)));
+    if (small) {
+        paintSmall(painter, box, paint.penColor);
+        return;
+    }
+    const std::int64_t firstRow
+        = std::max<std::int64_t>(std::int64_t { box.top } - (paint.pen == PenKind::Wide ? 1 : 0), 0);
+    const std::int64_t lastRow = std::min(std::int64_t { box.bottom } - 1, painter.height() - 1);
+    const EllipseQuadrant quadrant(w, h, scratch.quadrant, rowsRead(box, firstRow, lastRow));
+    const PlacedQuadrant placed(box, quadrant);
     if (paint.pen == PenKind::Thin)
-        paintThin(painter, region, paint);
+        paintThin(painter, placed, paint);
     else
-        paintWide(painter, region, paint, scratch);
+        paintWide(painter, placed, paint);
 }
+
+template void ellipse(SpanPainter&, const Rect&, const Paint&, EllipseScratch&);
+template void ellipse(ListenedSpanPainter&, const Rect&, const Paint&, EllipseScratch&);
 
 } // namespace picture::raster

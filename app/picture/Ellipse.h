@@ -14,15 +14,11 @@ namespace picture::raster {
 // Buffers an ellipse needs, kept between shapes so that drawing does not allocate.
 struct EllipseScratch {
     std::vector<EllipseQuadrant::Row> quadrant;
-    struct Sides {
-        Run left;
-        Run right;
-    };
-    std::vector<Sides> outline; // one per visible row
 };
 
 // Ellipse inscribed in the box of two opposite corners, given in any order: outline in the pen,
 // inside in the brush.
-void ellipse(SpanPainter& painter, const Rect& corners, const Paint& paint, EllipseScratch& scratch);
+template<class Painter>
+void ellipse(Painter& painter, const Rect& corners, const Paint& paint, EllipseScratch& scratch);
 
 } // namespace picture::raster

@@ -12,12 +12,45 @@ EllipseQuadrant::EllipseQuadrant(std::int64_t width, std::int64_t height, std::v
     , m_b(height - 1)
     , m_rows(buffer)
 {
-    if (width <= walkLimit && height <= walkLimit) {
+    if (width <= walkLimit && height <= walkLimit)
         walk();
-        return;
-    }
-    m_direct.emplace(m_a, m_b);
-    m_rowCount = m_direct->rowCount();
+    else
+        findRows({});
+}
+
+EllipseQuadrant::EllipseQuadrant(
+    std::int64_t width, std::int64_t height, std::vector<Row>& buffer, Rows asked)
+    : m_a(width - 1)
+    , m_b(height - 1)
+    , m_rows(buffer)
+{
+    constexpr std::int64_t stepsPerRow = 16;
+    const std::int64_t rowsAsked = std::min(asked.last, m_b / 2) - asked.first + 1;
+    if (width <= walkLimit && height <= walkLimit && (m_a + m_b) / 2 <= stepsPerRow * rowsAsked)
+        walk();
+    else
+        findRows(asked);
+}
+
+EllipseQuadrant::Row EllipseQuadrant::beyondMiddle() const
+{
+    return { m_a, m_a };
+}
+
+EllipseQuadrant::Row EllipseQuadrant::beyondLast() const
+{
+    return { m_a & 1, m_a & 1 };
+}
+
+void EllipseQuadrant::findRows(Rows asked)
+{
+    const QuadrantRows rows(m_a, m_b);
+    m_rowCount = rows.rowCount();
+    m_firstKept = asked.first - 2;
+    m_rows.clear();
+    const std::int64_t last = std::min(asked.last, m_rowCount - 1) + 2;
+    for (std::int64_t k = m_firstKept; k <= last; ++k)
+        m_rows.push_back(k < 0 ? beyondMiddle() : k >= m_rowCount ? beyondLast() : rows.row(k));
 }
 
 // From the right end of the middle row, step to whichever of the diagonal, left and upper
@@ -32,7 +65,8 @@ void EllipseQuadrant::walk()
     const std::int64_t centre = m_a & 1;
     std::int64_t u = m_a;
     std::int64_t v = firstV();
-    m_rows.clear();
+    m_firstKept = -2;
+    m_rows.assign(2, beyondMiddle());
     m_rows.push_back({ u, u });
     while (u > centre) {
         bool left = true;
@@ -60,14 +94,8 @@ void EllipseQuadrant::walk()
     if (centre == 1)
         for (; v + 2 <= m_b && f(1, v + 2) <= 0; v += 2)
             m_rows.push_back({ 1, 1 });
-    m_rowCount = static_cast<std::int64_t>(m_rows.size());
-}
-
-EllipseQuadrant::Row EllipseQuadrant::row(std::int64_t k) const
-{
-    if (m_direct)
-        return m_direct->row(k);
-    return m_rows[static_cast<std::size_t>(k)];
+    m_rowCount = static_cast<std::int64_t>(m_rows.size()) - 2;
+    m_rows.insert(m_rows.end(), 2, beyondLast());
 }
 
 } // namespace picture::raster

@@ -20,16 +20,16 @@ Run side(std::int32_t first, std::int32_t second)
 
 } // namespace
 
-void fillRect(SpanPainter& painter, const Rect& box, Color color)
+template<class Painter> void fillRect(Painter& painter, const Rect& box, Color color)
 {
     const Run columns = side(box.left, box.right);
     const Run rows = side(box.top, box.bottom);
     if (columns.isEmpty())
         return;
-    const std::int64_t first = std::max<std::int64_t>(rows.first, 0);
-    const std::int64_t last = std::min(rows.last, painter.height() - 1);
-    for (std::int64_t y = first; y <= last; ++y)
-        painter.paint(y, columns.first, columns.last, color);
+    painter.paintRows(rows, columns, color);
 }
+
+template void fillRect(SpanPainter&, const Rect&, Color);
+template void fillRect(ListenedSpanPainter&, const Rect&, Color);
 
 } // namespace picture::raster

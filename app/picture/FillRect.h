@@ -9,6 +9,6 @@
 namespace picture::raster {
 
 // FillRect: the box in one colour, no outline.
-void fillRect(SpanPainter& painter, const Rect& box, Color color);
+template<class Painter> void fillRect(Painter& painter, const Rect& box, Color color);
 
 } // namespace picture::raster

@@ -60,7 +60,7 @@ private:
 // n = max(|dx|, |dy|) pixels i = 0..n-1: the major coordinate moves by one per pixel, the minor
 // one is start + i·d/n rounded to nearest with exact halves towards minus infinity. A zero-length
 // line draws nothing. Only the steps whose major coordinate lies inside the bitmap are walked.
-void thinLine(SpanPainter& painter, Point64 from, Point64 to, Color color)
+template<class Painter> void thinLine(Painter& painter, Point64 from, Point64 to, Color color)
 {
     const std::int64_t dx = to.x - from.x;
     const std::int64_t dy = to.y - from.y;
@@ -97,5 +97,8 @@ void thinLine(SpanPainter& painter, Point64 from, Point64 to, Color color)
     const std::int64_t runEnd = from.x + step * last;
     painter.paint(y, std::min(runStart, runEnd), std::max(runStart, runEnd), color);
 }
+
+template void thinLine(SpanPainter&, Point64, Point64, Color);
+template void thinLine(ListenedSpanPainter&, Point64, Point64, Color);
 
 } // namespace picture::raster

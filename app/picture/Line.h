@@ -9,6 +9,6 @@
 namespace picture::raster {
 
 // LineTo with the thin pen: from `from` towards `to`, the end point left out.
-void thinLine(SpanPainter& painter, Point64 from, Point64 to, Color color);
+template<class Painter> void thinLine(Painter& painter, Point64 from, Point64 to, Color color);
 
 } // namespace picture::raster

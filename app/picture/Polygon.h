@@ -2,19 +2,26 @@
 
 #pragma once
 
-#include "app/picture/Line.h"
+#include "app/picture/Geometry.h"
 #include "app/picture/Pen.h"
 #include "app/picture/SpanPainter.h"
-#include "app/picture/WideLine.h"
 #include "app/picture/WindingFill.h"
 
 #include <span>
+#include <vector>
 
 namespace picture::raster {
 
+// Room for the edges of a polygon's inside and those crossing one row, kept between shapes so
+// that drawing does not allocate.
+struct PolygonScratch {
+    std::vector<WindingFill::Edge> edges;
+    std::vector<WindingFill::Edge*> crossing;
+};
+
 // Polygon through the points, closed back to the first: outline in the pen, inside (winding
-// rule) in the brush. The fill and then each wide line of the outline use the scratch in turn.
-void polygon(
-    SpanPainter& painter, std::span<const Point64> points, const Paint& paint, WindingFillScratch& scratch);
+// rule) in the brush.
+template<class Painter>
+void polygon(Painter& painter, std::span<const Point> points, const Paint& paint, PolygonScratch& scratch);
 
 } // namespace picture::raster

@@ -10,6 +10,6 @@ namespace picture::raster {
 
 // Rectangle in the box of two opposite corners, given in any order: outline in the pen, inside
 // in the brush.
-void rectangle(SpanPainter& painter, const Rect& corners, const Paint& paint);
+template<class Painter> void rectangle(Painter& painter, const Rect& corners, const Paint& paint);
 
 } // namespace picture::raster

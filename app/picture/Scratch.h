@@ -3,11 +3,7 @@
 #pragma once
 
 #include "app/picture/Ellipse.h"
-#include "app/picture/Geometry.h"
-#include "app/picture/ShapeCache.h"
-#include "app/picture/WindingFill.h"
-
-#include <vector>
+#include "app/picture/Polygon.h"
 
 namespace picture::raster {
 
@@ -15,9 +11,7 @@ namespace picture::raster {
 // drawing does not allocate once the buffers have grown to the bitmap's shapes.
 struct Scratch {
     EllipseScratch ellipse;
-    WindingFillScratch windingFill; // a polygon's inside and every wide line's body
-    std::vector<Point64> points;
-    ShapeCache shapes;
+    PolygonScratch polygon;
 };
 
 } // namespace picture::raster

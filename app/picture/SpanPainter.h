@@ -4,64 +4,15 @@
 
 #include "app/picture/Bitmap.h"
 #include "app/picture/Color.h"
+#include "app/picture/FillWords.h"
 #include "app/picture/Geometry.h"
-#include "app/picture/ShapeCache.h"
+#include "app/picture/Span.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
+#include <limits>
 
 namespace picture::raster {
-
-// Paints row spans given in 64-bit coordinates, clipped to the bitmap, and remembers the box
-// around everything it painted. All rasterizer shapes go through it.
-class SpanPainter {
-public:
-    explicit SpanPainter(Bitmap& bitmap)
-        : m_bitmap(bitmap)
-    {
-    }
-
-    std::int64_t width() const { return m_bitmap.width(); }
-    std::int64_t height() const { return m_bitmap.height(); }
-    bool rowVisible(std::int64_t y) const { return y >= 0 && y < height(); }
-
-    // Paints pixels first..last (both included) of row y; anything outside the bitmap is skipped.
-    void paint(std::int64_t y, std::int64_t first, std::int64_t last, Color color)
-    {
-        if (!rowVisible(y))
-            return;
-        first = std::max<std::int64_t>(first, 0);
-        last = std::min(last, width() - 1);
-        if (first <= last)
-            paintClipped(static_cast<int>(y), static_cast<int>(first), static_cast<int>(last) + 1, color);
-    }
-
-    // The box inside the bitmap holding every painted pixel; empty when nothing was painted.
-    const Rect& changed() const { return m_changed; }
-
-    // From now on every span painted is also added to spans.
-    void recordInto(std::vector<PaintedSpan>& spans) { m_recording = &spans; }
-    // Paints the spans a shape painted before, as they were.
-    void replay(const std::vector<PaintedSpan>& spans)
-    {
-        for (const PaintedSpan& span : spans)
-            paintClipped(span.y, span.x0, span.x1, span.color);
-    }
-
-private:
-    void paintClipped(int y, int x0, int x1, Color color)
-    {
-        m_bitmap.fillSpan(y, x0, x1, color);
-        m_changed = m_changed.united({ x0, y, x1, y + 1 });
-        if (m_recording)
-            addSpan(*m_recording, { y, x0, x1, color });
-    }
-
-    Bitmap& m_bitmap;
-    Rect m_changed;
-    std::vector<PaintedSpan>* m_recording = nullptr;
-};
 
 // An inclusive run of pixels in one row; empty when first > last.
 struct Run {
@@ -69,5 +20,125 @@ struct Run {
     std::int64_t last = 0;
     bool isEmpty() const { return first > last; }
 };
+
+// Paints row spans given in 64-bit coordinates, clipped to the bitmap, and remembers the box
+// around everything it painted. All rasterizer shapes go through it. OnSpan is told each span
+// as it is painted: in the program's drawing nothing is (IgnoreSpans), only where the spans
+// themselves are measured (TellSpans).
+template<class OnSpan> class BasicSpanPainter {
+public:
+    explicit BasicSpanPainter(Bitmap& bitmap, OnSpan onSpan = {})
+        : m_words(bitmap.words())
+        , m_width(bitmap.width())
+        , m_height(bitmap.height())
+        , m_onSpan(onSpan)
+    {
+    }
+
+    std::int64_t width() const { return m_width; }
+    std::int64_t height() const { return m_height; }
+    bool rowVisible(std::int64_t y) const { return y >= 0 && y < m_height; }
+
+    // Paints pixels first..last (both included) of row y; anything outside the bitmap is skipped.
+    void paint(std::int64_t y, std::int64_t first, std::int64_t last, Color color)
+    {
+        if (!rowVisible(y))
+            return;
+        first = std::max<std::int64_t>(first, 0);
+        last = std::min(last, m_width - 1);
+        if (first > last)
+            return;
+        write(m_words + y * m_width, y, first, last, color, Bitmap::word(color));
+        grow(y, first, last);
+    }
+
+    // The same pixels first..last on each of the rows top..bottom: a box, clipped once.
+    void paintRows(Run rows, Run columns, Color color)
+    {
+        const std::int64_t top = std::max<std::int64_t>(rows.first, 0);
+        const std::int64_t bottom = std::min(rows.last, m_height - 1);
+        const std::int64_t first = std::max<std::int64_t>(columns.first, 0);
+        const std::int64_t last = std::min(columns.last, m_width - 1);
+        if (top > bottom || first > last)
+            return;
+        const std::uint32_t word = Bitmap::word(color);
+        for (std::int64_t y = top; y <= bottom; ++y)
+            write(m_words + y * m_width, y, first, last, color, word);
+        grow(top, first, last);
+        grow(bottom, first, last);
+    }
+
+    // A row of a shape's outline around its inside: the pixels of row in the outline colour but
+    // for those of inside (not empty, within row) in the inside colour. The same three spans as
+    // three paints, with one clip of the row and one growth of the box.
+    void paintFramed(std::int64_t y, Run row, Run inside, Color outline, Color fill)
+    {
+        if (!rowVisible(y))
+            return;
+        const std::int64_t first = std::max<std::int64_t>(row.first, 0);
+        const std::int64_t last = std::min(row.last, m_width - 1);
+        if (first > last)
+            return;
+        std::uint32_t* const words = m_words + y * m_width;
+        const std::uint32_t outlineWord = Bitmap::word(outline);
+        write(words, y, first, std::min(inside.first - 1, last), outline, outlineWord);
+        write(words, y, std::max(inside.first, first), std::min(inside.last, last), fill, Bitmap::word(fill));
+        write(words, y, std::max(inside.last + 1, first), last, outline, outlineWord);
+        grow(y, first, last);
+    }
+
+    // The box inside the bitmap holding every painted pixel; empty when nothing was painted.
+    Rect changed() const
+    {
+        if (m_left >= m_right)
+            return {};
+        return { static_cast<std::int32_t>(m_left), static_cast<std::int32_t>(m_top),
+            static_cast<std::int32_t>(m_right), static_cast<std::int32_t>(m_bottom) };
+    }
+
+private:
+    // Pixels first..last of the row at words; nothing when first > last.
+    void write(std::uint32_t* words, std::int64_t y, std::int64_t first, std::int64_t last, Color color,
+        std::uint32_t word)
+    {
+        if (first > last)
+            return;
+        fillWords(words + first, last - first + 1, word);
+        m_onSpan(Span { static_cast<std::int32_t>(y), static_cast<std::int32_t>(first),
+            static_cast<std::int32_t>(last - first + 1), color });
+    }
+
+    // Without a branch: the box starts inverted, so the first span sets it.
+    void grow(std::int64_t y, std::int64_t first, std::int64_t last)
+    {
+        m_left = std::min(m_left, first);
+        m_right = std::max(m_right, last + 1);
+        m_top = std::min(m_top, y);
+        m_bottom = std::max(m_bottom, y + 1);
+    }
+
+    // In 64 bits, which the pixel stores cannot alias, so that they stay in registers.
+    std::uint32_t* m_words;
+    std::int64_t m_width;
+    std::int64_t m_height;
+    std::int64_t m_left = std::numeric_limits<std::int64_t>::max();
+    std::int64_t m_top = std::numeric_limits<std::int64_t>::max();
+    std::int64_t m_right = std::numeric_limits<std::int64_t>::min();
+    std::int64_t m_bottom = std::numeric_limits<std::int64_t>::min();
+    [[no_unique_address]] OnSpan m_onSpan;
+};
+
+struct IgnoreSpans {
+    void operator()(const Span&) const { }
+};
+
+struct TellSpans {
+    const SpanListener* listener = nullptr;
+    void operator()(const Span& span) const { (*listener)(span); }
+};
+
+// The painter of the program's drawing, and the one that also tells a listener each span.
+using SpanPainter = BasicSpanPainter<IgnoreSpans>;
+using ListenedSpanPainter = BasicSpanPainter<TellSpans>;
 
 } // namespace picture::raster

@@ -3,6 +3,7 @@
 #include "app/picture/WideLine.h"
 
 #include "app/picture/Arithmetic.h"
+#include "app/picture/ConvexRows.h"
 
 #include <algorithm>
 #include <array>
@@ -22,19 +23,17 @@ std::int64_t roundedComponent(std::int64_t c, Int128 lengthSquared)
     return 0;
 }
 
-// Runs of one row, kept sorted, merged where they overlap or touch when painted.
+// The runs of one row, painted as their union: those that overlap or touch become one span.
 class RowUnion {
 public:
-    void add(std::int64_t first, std::int64_t last)
+    void add(Run run)
     {
-        if (m_count == m_runs.size())
-            return;
         std::size_t at = m_count++;
-        for (; at > 0 && m_runs[at - 1].first > first; --at)
+        for (; at > 0 && m_runs[at - 1].first > run.first; --at)
             m_runs[at] = m_runs[at - 1];
-        m_runs[at] = { first, last };
+        m_runs[at] = run;
     }
-    void paint(SpanPainter& painter, std::int64_t y, Color color)
+    template<class Painter> void paint(Painter& painter, std::int64_t y, Color color)
     {
         for (std::size_t i = 0; i < m_count;) {
             Run run = m_runs[i++];
@@ -46,7 +45,7 @@ public:
     }
 
 private:
-    std::array<Run, 8> m_runs {};
+    std::array<Run, 3> m_runs {}; // the body and the two ends
     std::size_t m_count = 0;
 };
 
@@ -56,7 +55,7 @@ private:
 // both ends, united with the parallelogram P0+A, P1+A, P1+C, P0+C filled by the winding rule,
 // where A is the unit normal (-dy, dx)/|d| (for dy >= 0, C = (1,-1)) or (dy, -dx)/|d| (for dy < 0,
 // C = (1,1)) with each component rounded to nearest, halves up.
-void wideLine(SpanPainter& painter, Point64 from, Point64 to, Color color, WindingFillScratch& scratch)
+template<class Painter> void wideLine(Painter& painter, Point64 from, Point64 to, Color color)
 {
     const bool inOrder = from.x < to.x || (from.x == to.x && from.y <= to.y);
     const Point64 p0 = inOrder ? from : to;
@@ -64,32 +63,50 @@ void wideLine(SpanPainter& painter, Point64 from, Point64 to, Color color, Windi
     const std::int64_t dx = p1.x - p0.x;
     const std::int64_t dy = p1.y - p0.y;
 
-    WindingFill body(scratch);
+    std::array<Point64, 4> corners {};
     if (dx != 0 || dy != 0) {
         const Int128 lengthSquared = Int128 { dx } * dx + Int128 { dy } * dy;
         const Point64 a = dy >= 0
             ? Point64 { roundedComponent(-dy, lengthSquared), roundedComponent(dx, lengthSquared) }
             : Point64 { roundedComponent(dy, lengthSquared), roundedComponent(-dx, lengthSquared) };
         const Point64 c { 1, dy >= 0 ? -1 : 1 };
-        const std::array<Point64, 4> corners { Point64 { p0.x + a.x, p0.y + a.y },
-            Point64 { p1.x + a.x, p1.y + a.y }, Point64 { p1.x + c.x, p1.y + c.y },
-            Point64 { p0.x + c.x, p0.y + c.y } };
-        for (std::size_t i = 0; i < corners.size(); ++i)
-            body.addEdge(corners[i], corners[(i + 1) % corners.size()]);
+        corners = { Point64 { p0.x + a.x, p0.y + a.y }, Point64 { p1.x + a.x, p1.y + a.y },
+            Point64 { p1.x + c.x, p1.y + c.y }, Point64 { p0.x + c.x, p0.y + c.y } };
     }
+    ConvexRows body(corners);
 
-    const std::int64_t top = std::min(p0.y, p1.y) - 1;
-    const std::int64_t bottom = std::max(p0.y, p1.y) + 1;
-    const std::int64_t first = std::max<std::int64_t>(top, 0);
-    const std::int64_t last = std::min(bottom, painter.height() - 1);
+    // The rows of the ends' blocks unite them with the body; the rows between have the body alone.
+    const std::int64_t upperEnd = std::min(p0.y, p1.y);
+    const std::int64_t lowerEnd = std::max(p0.y, p1.y);
+    const std::int64_t first = std::max<std::int64_t>(upperEnd - 1, 0);
+    const std::int64_t last = std::min(lowerEnd, painter.height() - 1);
     RowUnion row;
-    for (std::int64_t y = first; y <= last; ++y) {
-        for (const Point64& end : { p0, p1 })
-            if (y == end.y - 1 || y == end.y)
-                row.add(end.x - 1, end.x);
-        body.forEachRun(y, [&](std::int64_t x0, std::int64_t x1) { row.add(x0, x1); });
+    const auto paintWithEnds = [&](std::int64_t y) {
+        if (y == p0.y - 1 || y == p0.y)
+            row.add({ p0.x - 1, p0.x });
+        if (y == p1.y - 1 || y == p1.y)
+            row.add({ p1.x - 1, p1.x });
+        if (y >= body.top() && y < body.bottom()) {
+            const Run inside = body.row(y);
+            if (!inside.isEmpty())
+                row.add(inside);
+        }
         row.paint(painter, y, color);
+    };
+    const std::int64_t betweenFirst = std::max(first, upperEnd + 1);
+    const std::int64_t betweenLast = std::min(last, lowerEnd - 2);
+    std::int64_t y = first;
+    for (; y < betweenFirst && y <= last; ++y)
+        paintWithEnds(y);
+    for (; y <= betweenLast; ++y) {
+        const Run inside = body.row(y);
+        painter.paint(y, inside.first, inside.last, color);
     }
+    for (; y <= last; ++y)
+        paintWithEnds(y);
 }
+
+template void wideLine(SpanPainter&, Point64, Point64, Color);
+template void wideLine(ListenedSpanPainter&, Point64, Point64, Color);
 
 } // namespace picture::raster

@@ -4,11 +4,10 @@
 
 #include "app/picture/Line.h"
 #include "app/picture/SpanPainter.h"
-#include "app/picture/WindingFill.h"
 
 namespace picture::raster {
 
 // LineTo with the width-2 round pen: both end points are covered. Its body is a winding fill.
-void wideLine(SpanPainter& painter, Point64 from, Point64 to, Color color, WindingFillScratch& scratch);
+template<class Painter> void wideLine(Painter& painter, Point64 from, Point64 to, Color color);
 
 } // namespace picture::raster

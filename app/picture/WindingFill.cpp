@@ -2,17 +2,12 @@
 
 #include "app/picture/WindingFill.h"
 
-#include "app/picture/Arithmetic.h"
-
-#include <algorithm>
-
 namespace picture::raster {
 
-WindingFill::WindingFill(WindingFillScratch& scratch)
-    : m_edges(scratch.edges)
-    , m_crossings(scratch.crossings)
+WindingFill::WindingFill(std::span<Edge> edges, std::span<Edge*> crossing)
+    : m_edges(edges)
+    , m_crossing(crossing)
 {
-    m_edges.clear();
 }
 
 void WindingFill::addEdge(Point64 from, Point64 to)
@@ -20,40 +15,48 @@ void WindingFill::addEdge(Point64 from, Point64 to)
     if (from.y == to.y)
         return;
     const bool down = to.y > from.y;
-    const Point64 top = down ? from : to;
-    const Point64 bottom = down ? to : from;
-    if (m_edges.empty()) {
-        m_top = top.y;
-        m_bottom = bottom.y;
+    const Edge edge = down ? Edge { { from, to }, 1 } : Edge { { to, from }, -1 };
+    const std::int64_t top = edge.crossing.topY();
+    if (m_edgeCount == 0) {
+        m_top = top;
+        m_bottom = edge.crossing.bottomY();
     }
-    m_top = std::min(m_top, top.y);
-    m_bottom = std::max(m_bottom, bottom.y);
-    m_edges.push_back({ top, bottom.y, bottom.x - top.x, down ? 1 : -1 });
+    m_top = std::min(m_top, top);
+    m_bottom = std::max(m_bottom, edge.crossing.bottomY());
+    std::size_t at = m_edgeCount++;
+    for (; at > 0 && m_edges[at - 1].crossing.topY() > top; --at)
+        m_edges[at] = m_edges[at - 1];
+    m_edges[at] = edge;
 }
 
-void WindingFill::collectCrossings(std::int64_t y)
+// The edges that crossed the row above step down and those that end drop out; those that start
+// on this row (on the first row asked for, or above it) join. The crossings stay sorted by x,
+// which the step changes little; equal crossings may come in any order, as the runs between
+// them are empty.
+void WindingFill::moveTo(std::int64_t y)
 {
-    m_crossings.clear();
-    for (const Edge& e : m_edges) {
-        if (y < e.top.y || y >= e.bottomY)
+    std::size_t kept = 0;
+    for (Edge* e : m_crossing.first(m_crossingCount)) {
+        if (y >= e->crossing.bottomY())
             continue;
-        const std::int64_t x = e.top.x + ceilMulDiv(y - e.top.y, e.dx, e.bottomY - e.top.y);
-        // Insertion keeps the few crossings of a row sorted by x.
-        auto at = m_crossings.end();
-        while (at != m_crossings.begin() && (at - 1)->x > x)
-            --at;
-        m_crossings.insert(at, { x, e.winding });
+        e->crossing.step();
+        m_crossing[kept++] = e;
     }
-}
-
-void WindingFill::paint(SpanPainter& painter, Color color)
-{
-    if (m_edges.empty())
-        return;
-    const std::int64_t first = std::max<std::int64_t>(m_top, 0);
-    const std::int64_t last = std::min(m_bottom - 1, painter.height() - 1);
-    for (std::int64_t y = first; y <= last; ++y)
-        forEachRun(y, [&](std::int64_t x0, std::int64_t x1) { painter.paint(y, x0, x1, color); });
+    for (; m_started < m_edgeCount && m_edges[m_started].crossing.topY() <= y; ++m_started) {
+        Edge& e = m_edges[m_started];
+        if (y >= e.crossing.bottomY())
+            continue;
+        e.crossing.start(y);
+        m_crossing[kept++] = &e;
+    }
+    m_crossingCount = kept;
+    for (std::size_t i = 1; i < kept; ++i) {
+        Edge* const e = m_crossing[i];
+        std::size_t at = i;
+        for (; at > 0 && m_crossing[at - 1]->crossing.x() > e->crossing.x(); --at)
+            m_crossing[at] = m_crossing[at - 1];
+        m_crossing[at] = e;
+    }
 }
 
 } // namespace picture::raster

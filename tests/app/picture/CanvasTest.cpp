@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 // Focused canvas tests where a rule is subtle: coordinates anywhere in the 32-bit range, the
-// box reported after each operation, pen widths other than 1 and 2, and the pen position.
+// box reported after each operation, the spans told to a listener, pen widths other than 1 and 2,
+// and the pen position.
 
 #include "app/picture/Canvas.h"
 #include "app/picture/Bitmap.h"
@@ -258,6 +259,55 @@ TEST(CanvasTest, WidthsBelowOneDrawAsOneAndWiderPensAsTwo)
         EXPECT_TRUE(std::equal(
             a.bitmap.words(), a.bitmap.words() + std::ptrdiff_t { width } * height, b.bitmap.words()))
             << "width " << given << " should draw as " << drawnAs;
+    }
+}
+
+// A listener is told the spans the canvas paints: each lies in the bitmap and in the box reported
+// for its operation, painting them again in order on a black bitmap gives the same picture, and
+// listening changes no pixel.
+TEST(CanvasTest, TellsAListenerTheSpansItPaints)
+{
+    const auto shapes = [](Canvas& c) {
+        everyShape(c);
+        c.fillRect({ -5, 40, 70, 60 });
+        c.ellipse(50, -10, 80, 20);
+        c.moveTo(-10, 30);
+        c.lineTo(70, 35);
+    };
+    for (const int penWidth : { 1, 2 }) {
+        const Drawn plain = draw(penWidth, shapes);
+        Bitmap bitmap(width, height);
+        Canvas canvas(bitmap);
+        canvas.setPenColor(pen);
+        canvas.setBrushColor(brush);
+        canvas.setPenWidth(penWidth);
+        std::vector<picture::Span> spans;
+        std::size_t checked = 0;
+        canvas.setSpanListener([&](const picture::Span& span) { spans.push_back(span); });
+        canvas.setChangeHandler([&](const Rect& box) {
+            for (; checked < spans.size(); ++checked) {
+                const picture::Span& s = spans[checked];
+                EXPECT_GT(s.count, 0);
+                EXPECT_TRUE(box.contains({ s.x, s.y }) && box.contains({ s.x + s.count - 1, s.y }))
+                    << "pen " << penWidth << " span at " << s.x << "," << s.y;
+            }
+        });
+        shapes(canvas);
+        EXPECT_EQ(checked, spans.size()) << "every span belongs to an operation that reported its box";
+        Bitmap repainted(width, height);
+        for (const picture::Span& s : spans) {
+            if (s.x < 0 || s.x + s.count > width || s.y < 0 || s.y >= height) {
+                ADD_FAILURE() << "span outside the bitmap at " << s.x << "," << s.y;
+                continue;
+            }
+            for (int x = s.x; x < s.x + s.count; ++x)
+                repainted.setPixel(x, s.y, s.color);
+        }
+        const auto words = [](const Bitmap& b) {
+            return std::vector<std::uint32_t>(b.words(), b.words() + std::ptrdiff_t { width } * height);
+        };
+        EXPECT_EQ(words(bitmap), words(plain.bitmap)) << "pen " << penWidth;
+        EXPECT_EQ(words(repainted), words(bitmap)) << "pen " << penWidth;
     }
 }
 
