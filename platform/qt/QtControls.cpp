@@ -55,10 +55,8 @@ template<class Widget> Widget& widget(const Control& control)
 NativePtr<NativeControl> placed(QWidget* widget, const ControlDescription& description)
 {
     widget->setObjectName(toQString(description.name));
-    if (description.geometry) {
-        const picture::Rect& box = *description.geometry;
-        widget->setGeometry(box.left, box.top, static_cast<int>(box.width()), static_cast<int>(box.height()));
-    }
+    if (description.geometry)
+        widget->setGeometry(toQRect(*description.geometry));
     if (!description.accessibleName.empty())
         widget->setAccessibleName(toQString(description.accessibleName));
     if (!description.accessibleDescription.empty())
@@ -82,8 +80,7 @@ Control::~Control() = default;
 
 picture::Rect Control::geometry() const
 {
-    const QRect box = widgetOf(*this).geometry();
-    return { box.left(), box.top(), box.left() + box.width(), box.top() + box.height() };
+    return toRect(widgetOf(*this).geometry());
 }
 
 bool Control::isVisible() const

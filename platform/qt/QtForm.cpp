@@ -20,8 +20,7 @@ void Form::createWindow(const FormDescription& description)
     QWidget& window = *m_native->window;
     window.setObjectName(toQString(description.name));
     window.setWindowTitle(toQString(description.caption));
-    const picture::Rect& box = description.geometry;
-    window.setGeometry(box.left, box.top, static_cast<int>(box.width()), static_cast<int>(box.height()));
+    window.setGeometry(toQRect(description.geometry));
 }
 
 void Form::setTabOrder(const std::vector<Control*>& order)
@@ -37,8 +36,7 @@ std::string Form::caption() const
 
 picture::Rect Form::geometry() const
 {
-    const QRect box = windowOf(*this).geometry();
-    return { box.left(), box.top(), box.left() + box.width(), box.top() + box.height() };
+    return toRect(windowOf(*this).geometry());
 }
 
 int Form::clientWidth() const

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -46,6 +47,17 @@ inline QWidget& widgetOf(const Control& control)
 inline QWidget& windowOf(const Form& form)
 {
     return *form.native().window;
+}
+
+// Boxes between the picture's (left, top, right, bottom) and Qt's (left, top, width, height).
+inline picture::Rect toRect(const QRect& box)
+{
+    return { box.left(), box.top(), box.left() + box.width(), box.top() + box.height() };
+}
+
+inline QRect toQRect(const picture::Rect& box)
+{
+    return { box.left, box.top, static_cast<int>(box.width()), static_cast<int>(box.height()) };
 }
 
 inline QString toQString(const std::string& utf8)
