@@ -46,6 +46,7 @@ const Scene scenes[] = {
     { "bus-3-2-shrunk", { ClientSize { 500, 300 }, Autobus { "3", "2" } } },
     { "bus-3-2-tick", { Autobus { "3", "2" }, Tick {} } },
     { "bus-3-2-tick-tick", { Autobus { "3", "2" }, Tick {}, Tick {} } },
+    { "bus-3-2-tick-tick-tick", { Autobus { "3", "2" }, Tick {}, Tick {}, Tick {} } },
     { "bus-3-2-tick-bus-3-2", { Autobus { "3", "2" }, Tick {}, Autobus { "3", "2" } } },
     { "bus-3-2-tick-shrunk-bus-3-2",
         { Autobus { "3", "2" }, Tick {}, ClientSize { 500, 300 }, Autobus { "3", "2" } } },

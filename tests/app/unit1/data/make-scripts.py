@@ -196,6 +196,8 @@ SCENARIOS = [
     ("bus-3-2-tick", "first tick: even spokes", [("autobus", "3", "2"), ("tick",)]),
     ("bus-3-2-tick-tick", "second tick: odd spokes",
      [("autobus", "3", "2"), ("tick",), ("tick",)]),
+    ("bus-3-2-tick-tick-tick", "third tick: even spokes again, the odd ones' ends left",
+     [("autobus", "3", "2"), ("tick",), ("tick",), ("tick",)]),
     ("bus-3-2-tick-bus-3-2", "second scene outlined at width 2, first face too",
      [("autobus", "3", "2"), ("tick",), ("autobus", "3", "2")]),
     ("bus-3-2-tick-shrunk-bus-3-2", "outside the client area the first scene's wheels stay",
