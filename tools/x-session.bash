@@ -22,11 +22,14 @@
 # the thing awaited and fail after a time limit, so no fixed sleeps are needed. A control's
 # position is read from the window's layout (app/unit1/Unit1.ui, or XSESSION_LAYOUT), so a
 # control moved in Designer is still found. There is no window manager: a top-level window is
-# its client area, at the position its layout gives.
+# its client area, at the position its layout gives, unless XSESSION_CLIENT_X and
+# XSESSION_CLIENT_Y say where in the window the client area begins (Wine's own frames).
 
 XSESSION_LAYOUT=${XSESSION_LAYOUT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/app/unit1/Unit1.ui}
 XSESSION_DIR=
 XSESSION_PID=
+XSESSION_CLIENT_X=0
+XSESSION_CLIENT_Y=0
 _xsessionServer=
 _xsessionCleanup=()
 
@@ -140,8 +143,8 @@ xsession_wait_exit() {
   return "$status"
 }
 
-# xsession_control_centre NAME: prints "X Y", the centre of the control NAME in its window's
-# client area, from the layout (the sum of the positions of the widgets it lies in).
+# xsession_control_centre NAME: prints "X Y", the centre of the control NAME in its window,
+# from the layout (the sum of the positions of the widgets it lies in).
 xsession_control_centre() {
   local widget="//widget[@name='$1']"
   local within="$widget/ancestor-or-self::widget[parent::widget]/property[@name='geometry']/rect"
@@ -152,7 +155,7 @@ xsession_control_centre() {
   y=$(xmllint --xpath "sum($within/y)" "$XSESSION_LAYOUT")
   w=$(xmllint --xpath "string($widget/property[@name='geometry']/rect/width)" "$XSESSION_LAYOUT")
   h=$(xmllint --xpath "string($widget/property[@name='geometry']/rect/height)" "$XSESSION_LAYOUT")
-  echo "$((x + w / 2)) $((y + h / 2))"
+  echo "$((XSESSION_CLIENT_X + x + w / 2)) $((XSESSION_CLIENT_Y + y + h / 2))"
 }
 
 # xsession_click WINDOW NAME: a left click in the centre of the control NAME.

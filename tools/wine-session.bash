@@ -1,0 +1,76 @@
+# SPDX-License-Identifier: MIT
+
+# The one way to run the Windows build under Wine, for tests and tools: tools/x-session.bash
+# with Wine's traps kept in one place. Source it from a bash script:
+#
+#   source "$(git rev-parse --show-toplevel)/tools/wine-session.bash"
+#   winesession_start                     # an X session of its own, Wine ready on it
+#   winesession_start_program build/windows/app/autobus.exe --debug-log="$XSESSION_DIR/log"
+#   window=$(xsession_wait_window '^Form1$')
+#   winesession_frame "$window"           # clicks and pictures then aim at its client area
+#   xsession_click "$window" Edit1 && xdotool type 3
+#   xsession_wait_exit 5
+# and everything else of tools/x-session.bash. winesession_environment alone sets up the
+# environment and the prefix, for a program run without a display of its own (tools/wine/run).
+#
+# The traps, each seen here:
+# - WINEDLLOVERRIDES: without Mono and Gecko no prompt offers to install them; without
+#   winedbg a crash neither opens Wine's crash dialog (a hung test) nor ends in the debugger's
+#   exit code 0 (a crashed test that passes).
+# - Managed=N: Wine draws the window frames itself; with no window manager to wait for,
+#   closing a message box would freeze the program for about 2 s.
+# - The first program of a prefix starts Wine's services, which keep open every pipe they
+#   inherit: it is started on its own, its output on /dev/null.
+# - A fresh prefix takes about 15 s; a warm start of a program about 0.3 s.
+
+_wineSessionTop=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$_wineSessionTop/tools/x-session.bash"
+
+# winesession_environment: WINEPREFIX (by default the user's own, in the cache folder) made
+# ready for headless runs, and Wine kept quiet and without dialogs.
+winesession_environment() {
+  export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/autobus-wine}
+  export WINEDEBUG=${WINEDEBUG:--all}
+  export WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe="
+  [ -f "$WINEPREFIX/system.reg" ] || _winesessionMakePrefix </dev/null >/dev/null 2>&1
+}
+
+_winesessionMakePrefix() {
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  wine wineboot -i || true
+  # Debian's Wine does not load the fonts it ships (Tahoma among them).
+  [ ! -d /usr/share/wine/fonts ] || cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" || true
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f || true
+  wineserver -w
+}
+
+# winesession_start [XVFB ARGUMENT...]: xsession_start, then one Wine server for the whole
+# session, its services started; both end with the session.
+winesession_start() {
+  winesession_environment
+  xsession_start "$@" || return 1
+  # A server left by an earlier program (CMake listing the tests) makes way.
+  wineserver -k 2>/dev/null || true
+  wineserver -p
+  xsession_at_exit "wineserver -k"
+  wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+}
+
+# winesession_start_program PROGRAM.exe [ARGUMENT...]: in the background on this session's
+# server; its pid, whose exit code is the program's, in XSESSION_PID.
+winesession_start_program() {
+  wine "$@" &
+  XSESSION_PID=$!
+}
+
+# winesession_frame WINDOW: the frame Wine draws around a window of the stored layout's
+# client size: sets XSESSION_CLIENT_X and XSESSION_CLIENT_Y, where its client area begins.
+winesession_frame() {
+  local WIDTH HEIGHT clientWidth clientHeight root="/ui/widget"
+  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=')"
+  clientWidth=$(xmllint --xpath "string($root/property[@name='geometry']/rect/width)" "$XSESSION_LAYOUT")
+  clientHeight=$(xmllint --xpath "string($root/property[@name='geometry']/rect/height)" "$XSESSION_LAYOUT")
+  # Borders of the same width left, right and below; the caption above.
+  XSESSION_CLIENT_X=$(((WIDTH - clientWidth) / 2))
+  XSESSION_CLIENT_Y=$((HEIGHT - clientHeight - XSESSION_CLIENT_X))
+}
