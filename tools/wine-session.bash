@@ -45,13 +45,16 @@ _winesessionMakePrefix() {
 }
 
 # winesession_start [XVFB ARGUMENT...]: xsession_start, then one Wine server for the whole
-# session, its services started; both end with the session.
+# session, its services started; both end with the session. Within an outer session (a test
+# run by tools/test-windows) the outer one's server is kept and shared.
 winesession_start() {
   winesession_environment
   xsession_start "$@" || return 1
+  [ -z "${WINESESSION_SERVER:-}" ] || return 0
   # A server left by an earlier program (CMake listing the tests) makes way.
   wineserver -k 2>/dev/null || true
   wineserver -p
+  export WINESESSION_SERVER=$WINEPREFIX
   xsession_at_exit "wineserver -k"
   wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 }

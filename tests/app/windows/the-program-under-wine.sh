@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Windows program under Wine, driven as a person would: its window opens with its client
+# area at the stored place and size; "Autobus" with 3 and 2 paints the reference picture
+# (after one, two or three ticks of the wheels); a text that is not a number opens the error
+# box, Esc in it ends the program with exit code 0, and the debug log has the error's line
+# and where it was raised.
+#   the-program-under-wine.sh PROGRAM.exe REFERENCE_FOLDER
+set -euo pipefail
+source "$(dirname "$0")/../../../tools/wine-session.bash"
+program=$1
+references=$2
+winesession_start
+log=$XSESSION_DIR/debug.log
+
+winesession_start_program "$program" --debug-log="$log"
+window=$(xsession_wait_window '^Form1$')
+winesession_frame "$window"
+eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y)=')"
+client="$((X + XSESSION_CLIENT_X)),$((Y + XSESSION_CLIENT_Y))"
+echo "client area at $client"
+[ "$client" = "296,101" ] || { echo "not at the stored place"; exit 1; }
+
+xsession_click "$window" Edit1 && xdotool type 3
+xsession_click "$window" Edit2 && xdotool type 2
+xsession_changes "$window" xsession_click "$window" Button1
+xsession_screenshot "$window" "$XSESSION_DIR/window.ppm"
+# The picture control's place in the client area, from the layout.
+read -r centreX centreY < <(xsession_control_centre Image1)
+pnmcut -left $((centreX - 728 / 2)) -top $((centreY - 508 / 2)) -width 728 -height 508 \
+  "$XSESSION_DIR/window.ppm" >"$XSESSION_DIR/picture.ppm"
+matched=
+for reference in bus-3-2-tick bus-3-2-tick-tick bus-3-2-tick-tick-tick; do
+  pngtopnm "$references/$reference.png" >"$XSESSION_DIR/reference.ppm"
+  ! cmp -s "$XSESSION_DIR/picture.ppm" "$XSESSION_DIR/reference.ppm" || matched=$reference
+done
+[ -n "$matched" ] || {
+  pnmtopng "$XSESSION_DIR/picture.ppm" >"${TMPDIR:-/tmp}/autobus-under-wine.png"
+  echo "the picture is none of the references; it is in ${TMPDIR:-/tmp}/autobus-under-wine.png"
+  exit 1
+}
+echo "the picture is $matched"
+
+# "x" in the second box: the conversion fails, the error box opens over the window.
+xsession_click "$window" Edit2 && xdotool key ctrl+a type x
+xsession_click "$window" Button1
+xsession_wait_window '^autobus$' >/dev/null
+xdotool key Escape
+status=0
+xsession_wait_exit 10 || status=$?
+[ "$status" -ne 124 ] || { echo "still running after Esc"; exit 1; }
+echo "exit code $status"
+[ "$status" -eq 0 ]
+grep -qxF 'TApplication.HandleException "x" is an invalid integer' "$log" \
+  || { echo "the debug log lacks the line:"; cat "$log"; exit 1; }
+grep -q 'TForm1::Button1Click' "$log" \
+  || { echo "the backtrace does not say where:"; cat "$log"; exit 1; }
+echo "ok"
