@@ -50,6 +50,10 @@ function(autobus_gtest target)
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} gui_testing)
     # Exported symbols give the backtraces of the error report their function names.
     autobus_export_symbols(${target})
+    if(WIN32)
+      # The program's manifest, so that the windows are made as the program makes them.
+      target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/gui/win32/GuiTest.rc)
+    endif()
   else()
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
   endif()

@@ -77,3 +77,22 @@ winesession_frame() {
   XSESSION_CLIENT_X=$(((WIDTH - clientWidth) / 2))
   XSESSION_CLIENT_Y=$((HEIGHT - clientHeight - XSESSION_CLIENT_X))
 }
+
+# winesession_wait_window NAME_REGEX [SECONDS]: xsession_wait_window for a window of some size:
+# Wine maps the application window, which carries the program's name on the task bar, as a
+# window of one pixel, of the same name as the error box.
+winesession_wait_window() {
+  local name=$1 deadline=$((SECONDS + ${2:-30})) window=
+  while [ -z "$window" ]; do
+    for candidate in $(xdotool search --onlyvisible --name "$name" 2>/dev/null || true); do
+      eval "$(xdotool getwindowgeometry --shell "$candidate" | grep -E '^(WIDTH|HEIGHT)=')"
+      [ "$WIDTH" -le 1 ] || { window=$candidate; break; }
+    done
+    [ -z "$window" ] || break
+    _xsessionAlive || { echo "wine-session: the program ended before a window '$name' showed" >&2; return 1; }
+    [ $SECONDS -lt "$deadline" ] || { echo "wine-session: no window '$name'" >&2; return 1; }
+    sleep 0.05
+  done
+  xsession_focus "$window" || return 1
+  echo "$window"
+}

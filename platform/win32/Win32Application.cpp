@@ -37,9 +37,20 @@ LRESULT CALLBACK messageProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 // The task bar's entry: minimising and restoring it take the forms it owns along.
 LRESULT CALLBACK applicationProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    Application::Native& native = Application::instance().native();
     if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && !IsIconic(window)) {
-        if (HWND main = Application::instance().native().mainWindow)
-            SetActiveWindow(main);
+        if (native.mainWindow)
+            SetActiveWindow(native.mainWindow);
+        return 0;
+    }
+    // Restored, it brings back the forms that minimising hid.
+    if (message == WM_SIZE && wParam == SIZE_RESTORED && !native.hiddenWhileMinimised.empty()) {
+        for (HWND form : native.hiddenWhileMinimised) {
+            if (IsWindow(form))
+                ShowWindow(form, SW_SHOW);
+        }
+        SetActiveWindow(native.hiddenWhileMinimised.front());
+        native.hiddenWhileMinimised.clear();
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);

@@ -48,8 +48,13 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         break;
     case WM_SYSCOMMAND:
         // Minimised, the form goes with the application window, whose task bar entry stays.
+        // Windows hides the windows of a minimised owner itself; Wine leaves them, so the form
+        // hides itself until the application window is restored.
         if ((wParam & 0xFFF0) == SC_MINIMIZE) {
-            ShowWindow(Application::instance().native().applicationWindow, SW_MINIMIZE);
+            Application::Native& application = Application::instance().native();
+            ShowWindow(application.applicationWindow, SW_MINIMIZE);
+            ShowWindow(window, SW_HIDE);
+            application.hiddenWhileMinimised.push_back(window);
             return 0;
         }
         break;

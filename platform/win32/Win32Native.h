@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 // What the neutral platform classes hold of the Win32 API, for the Win32 toolkit's files and
 // its tests.
@@ -43,6 +44,8 @@ struct Application::Native {
     std::deque<std::function<void()>> posted;
     HFONT font = nullptr;
     HWND mainWindow = nullptr;
+    // The forms minimising hid, shown again when the application window is restored.
+    std::vector<HWND> hiddenWhileMinimised;
 };
 
 inline HWND windowOf(const Control& control)

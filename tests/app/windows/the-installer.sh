@@ -25,7 +25,7 @@ log=$XSESSION_DIR/debug.log
 winesession_start_program "$folder/autobus.exe" --debug-log="$log"
 xsession_wait_window '^Form1$' >/dev/null
 xdotool key space # "Autobus" has the focus; both boxes are empty
-xsession_wait_window '^autobus$' >/dev/null
+winesession_wait_window '^autobus$' >/dev/null
 xdotool key Tab key space # from OK, the default, to Cancel
 status=0
 xsession_wait_exit 10 || status=$?

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Windows program under Wine, driven as a person would: its window opens with its client
-# area at the stored place and size; "Autobus" with 3 and 2 paints the reference picture
-# (after one, two or three ticks of the wheels); a text that is not a number opens the error
-# box, Esc in it ends the program with exit code 0, and the debug log has the error's line
-# and where it was raised.
+# area at the stored place, its task bar entry named "autobus"; "Autobus" with 3 and 2 paints
+# the reference picture (after one, two or three ticks of the wheels); a text that is not a
+# number opens the error box, Esc in it ends the program with exit code 0, and the debug log
+# has the error's line and where it was raised.
 #   the-program-under-wine.sh PROGRAM.exe REFERENCE_FOLDER
 set -euo pipefail
 source "$(dirname "$0")/../../../tools/wine-session.bash"
@@ -20,6 +20,8 @@ eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y)=')"
 client="$((X + XSESSION_CLIENT_X)),$((Y + XSESSION_CLIENT_Y))"
 echo "client area at $client"
 [ "$client" = "296,101" ] || { echo "not at the stored place"; exit 1; }
+# The application window, which Wine maps as one pixel, gives the task bar the program's name.
+[ -n "$(xdotool search --onlyvisible --name '^autobus$')" ] || { echo "no task bar entry 'autobus'"; exit 1; }
 
 xsession_click "$window" Edit1 && xdotool type 3
 xsession_click "$window" Edit2 && xdotool type 2
@@ -44,7 +46,7 @@ echo "the picture is $matched"
 # "x" in the second box: the conversion fails, the error box opens over the window.
 xsession_click "$window" Edit2 && xdotool key ctrl+a type x
 xsession_click "$window" Button1
-xsession_wait_window '^autobus$' >/dev/null
+winesession_wait_window '^autobus$' >/dev/null
 xdotool key Escape
 status=0
 xsession_wait_exit 10 || status=$?
