@@ -4,6 +4,7 @@
 // the path in UTF-16.
 
 #include "platform/DebugLog.h"
+#include "platform/windows/DevicePath.h"
 
 #include <windows.h>
 
@@ -20,16 +21,6 @@ std::wstring utf16Of(const std::string& utf8)
     std::wstring utf16(static_cast<std::size_t>(size), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), utf16.data(), size);
     return utf16;
-}
-
-// A disk or a volume, written to as a device, would be overwritten, not appended to. Named
-// pipes are welcome.
-bool namesADevice(const std::wstring& path)
-{
-    if (path.starts_with(L"\\\\.\\"))
-        return !path.starts_with(L"\\\\.\\pipe\\");
-    // "\\?\C:" or "\\?\Volume{...}" without a file on it.
-    return path.starts_with(L"\\\\?\\") && path.find(L'\\', 4) == std::wstring::npos;
 }
 
 bool canTakeTheLog(int fd)

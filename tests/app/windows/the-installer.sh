@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The installer under Wine, run as a script would: installed silently, the program and its
 # licence are in Program Files\Autobus with a Start-menu entry and an uninstaller; the
-# installed program, stripped, still names the function where an error was raised in its
-# debug log; the uninstaller, silent too, takes it all away.
+# installed program, stripped, still names the function where an error was raised in the
+# debug log its environment names; the uninstaller, silent too, takes it all away.
 #   the-installer.sh INSTALLER.exe OBJDUMP
 set -euo pipefail
 source "$(dirname "$0")/../../../tools/wine-session.bash"
@@ -21,8 +21,10 @@ done
 [ -f "$entry" ] || { echo "no Start-menu entry"; exit 1; }
 ! "$objdump" -h "$folder/autobus.exe" | grep -q '\.debug' || { echo "the program is not stripped"; exit 1; }
 
+# The debug log named by the environment this time.
 log=$XSESSION_DIR/debug.log
-winesession_start_program "$folder/autobus.exe" --debug-log="$log"
+export autobus_debuglog=$log
+winesession_start_program "$folder/autobus.exe"
 xsession_wait_window '^Form1$' >/dev/null
 xdotool key space # "Autobus" has the focus; both boxes are empty
 winesession_wait_window '^autobus$' >/dev/null

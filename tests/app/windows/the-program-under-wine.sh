@@ -11,7 +11,9 @@ source "$(dirname "$0")/../../../tools/wine-session.bash"
 program=$1
 references=$2
 winesession_start
-log=$XSESSION_DIR/debug.log
+# A log's name beyond ASCII: the program reads its arguments as UTF-16.
+export LC_ALL=C.UTF-8
+log=$XSESSION_DIR/záznam.log
 
 winesession_start_program "$program" --debug-log="$log"
 window=$(xsession_wait_window '^Form1$')
