@@ -96,3 +96,17 @@ winesession_wait_window() {
   xsession_focus "$window" || return 1
   echo "$window"
 }
+
+# winesession_press_until_exit KEY [SECONDS]: presses KEY (say Escape in the error box) again
+# each second until the program ends, and returns its exit code, or 124 after SECONDS (default
+# 10). Wine may drop a key sent the moment a window takes the focus; a person presses again.
+winesession_press_until_exit() {
+  local key=$1 deadline=$((SECONDS + ${2:-10})) status
+  while :; do
+    xdotool key "$key"
+    status=0
+    xsession_wait_exit 1 || status=$?
+    [ "$status" -eq 124 ] || return "$status"
+    [ $SECONDS -lt "$deadline" ] || return 124
+  done
+}

@@ -25,13 +25,13 @@ done
 log=$XSESSION_DIR/debug.log
 export autobus_debuglog=$log
 winesession_start_program "$folder/autobus.exe"
-xsession_wait_window '^Form1$' >/dev/null
-xdotool key space # "Autobus" has the focus; both boxes are empty
+window=$(xsession_wait_window '^Form1$')
+winesession_frame "$window"
+xsession_click "$window" Button1 # both boxes are empty
 winesession_wait_window '^autobus$' >/dev/null
-xdotool key Tab key space # from OK, the default, to Cancel
 status=0
-xsession_wait_exit 10 || status=$?
-[ "$status" -eq 0 ] || { echo "exit code $status after Cancel"; exit 1; }
+winesession_press_until_exit Escape || status=$?
+[ "$status" -eq 0 ] || { echo "exit code $status after Esc in the error box"; exit 1; }
 grep -q 'TForm1::Button1Click' "$log" || { echo "the backtrace does not say where:"; cat "$log"; exit 1; }
 
 # The uninstaller runs on as a copy of itself, which removes the folder.

@@ -49,9 +49,8 @@ echo "the picture is $matched"
 xsession_click "$window" Edit2 && xdotool key ctrl+a type x
 xsession_click "$window" Button1
 winesession_wait_window '^autobus$' >/dev/null
-xdotool key Escape
 status=0
-xsession_wait_exit 10 || status=$?
+winesession_press_until_exit Escape || status=$?
 [ "$status" -ne 124 ] || { echo "still running after Esc"; exit 1; }
 echo "exit code $status"
 [ "$status" -eq 0 ]
