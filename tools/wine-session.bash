@@ -32,11 +32,16 @@ winesession_environment() {
   export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/autobus-wine}
   export WINEDEBUG=${WINEDEBUG:--all}
   export WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe="
-  [ -f "$WINEPREFIX/system.reg" ] || _winesessionMakePrefix </dev/null >/dev/null 2>&1
+  [ -f "$WINEPREFIX/system.reg" ] && return 0
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  # One maker at a time: a parallel build lists two test programs at once.
+  (
+    flock 9
+    [ -f "$WINEPREFIX/system.reg" ] || _winesessionMakePrefix </dev/null >/dev/null 2>&1
+  ) 9>"$WINEPREFIX.lock"
 }
 
 _winesessionMakePrefix() {
-  mkdir -p "$(dirname "$WINEPREFIX")"
   wine wineboot -i || true
   # Debian's Wine does not load the fonts it ships (Tahoma among them).
   [ ! -d /usr/share/wine/fonts ] || cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" || true

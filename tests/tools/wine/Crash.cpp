@@ -8,6 +8,6 @@ int main()
     std::puts("about to crash");
     std::fflush(stdout);
     volatile int* nowhere = nullptr;
-    *nowhere = 1;
+    *nowhere = 1; // NOLINT(clang-analyzer-core.NullDereference): the crash is the point
     return 0;
 }
