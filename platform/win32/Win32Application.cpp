@@ -144,6 +144,9 @@ int Application::runEventLoop(Form& mainForm)
 {
     m_native->mainWindow = windowOf(mainForm);
     ShowWindow(m_native->applicationWindow, SW_SHOWNOACTIVATE);
+    // The program takes the foreground before the form shows: activated while the program is
+    // still in the background, the form would keep a caption drawn inactive (seen under Wine).
+    SetForegroundWindow(m_native->applicationWindow);
     mainForm.show();
     SetForegroundWindow(windowOf(mainForm));
     MSG message {};

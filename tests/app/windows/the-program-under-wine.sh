@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Windows program under Wine, driven as a person would: its window opens with its client
-# area at the stored place, its task bar entry named "autobus"; "Autobus" with 3 and 2 paints
+# The Windows program under Wine, driven as a person would: its window opens active with its
+# client area at the stored place, its task bar entry named "autobus"; "Autobus" with 3 and 2 paints
 # the reference picture (after one, two or three ticks of the wheels); a text that is not a
 # number opens the error box, Esc in it ends the program with exit code 0, and the debug log
 # has the error's line and where it was raised.
@@ -22,6 +22,12 @@ eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y)=')"
 client="$((X + XSESSION_CLIENT_X)),$((Y + XSESSION_CLIENT_Y))"
 echo "client area at $client"
 [ "$client" = "296,101" ] || { echo "not at the stored place"; exit 1; }
+# A pixel of the caption Wine draws: its colour says whether the window is active.
+captionColour() {
+  xwd -silent -id "$window" | xwdtopnm 2>/dev/null \
+    | pnmcut -left $((XSESSION_CLIENT_X + 100)) -top $((XSESSION_CLIENT_Y / 2)) -width 1 -height 1 | pnmtoplainpnm | tail -n 1
+}
+activeCaption=$(captionColour)
 # The application window, which Wine maps as one pixel, gives the task bar the program's name.
 [ -n "$(xdotool search --onlyvisible --name '^autobus$')" ] || { echo "no task bar entry 'autobus'"; exit 1; }
 
@@ -49,6 +55,12 @@ echo "the picture is $matched"
 xsession_click "$window" Edit2 && xdotool key ctrl+a type x
 xsession_click "$window" Button1
 winesession_wait_window '^autobus$' >/dev/null
+# The box takes the activation from the window, whose caption turns inactive: so it opened active.
+deadline=$((SECONDS + 5))
+while [ "$(captionColour)" = "$activeCaption" ]; do
+  [ $SECONDS -lt $deadline ] || { echo "the window's caption did not change as the box opened: it never was active"; exit 1; }
+  sleep 0.1
+done
 status=0
 winesession_press_until_exit Escape || status=$?
 [ "$status" -ne 124 ] || { echo "still running after Esc"; exit 1; }
