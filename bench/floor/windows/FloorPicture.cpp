@@ -3,6 +3,7 @@
 #include "bench/floor/windows/FloorPicture.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -57,7 +58,7 @@ FloorPicture::FloorPicture(HWND parent)
 void FloorPicture::startWheels()
 {
     if (m_pixels.empty()) {
-        m_pixels.assign(pictureWidth * pictureHeight, white);
+        m_pixels.assign(static_cast<std::size_t>(pictureWidth) * pictureHeight, white);
         InvalidateRect(m_window, nullptr, FALSE);
     }
     SetTimer(m_window, wheelTimer, 200, nullptr);
@@ -94,7 +95,7 @@ void FloorPicture::tick()
 void FloorPicture::fill(const RECT& square, std::uint32_t colour)
 {
     for (LONG y = square.top; y < square.bottom; ++y) {
-        std::uint32_t* row = m_pixels.data() + y * pictureWidth;
+        std::uint32_t* row = m_pixels.data() + static_cast<std::ptrdiff_t>(y) * pictureWidth;
         std::fill(row + square.left, row + square.right, colour);
     }
 }
