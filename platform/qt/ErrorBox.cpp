@@ -2,6 +2,7 @@
 
 #include "platform/qt/ErrorBox.h"
 
+#include "platform/qt/DestroyedFromOutside.h"
 #include "platform/qt/WrappingText.h"
 
 #include <QAbstractButton>
@@ -61,6 +62,8 @@ std::unique_ptr<QMessageBox> makeBox()
     QMessageBox* copied = box.get();
     QObject::connect(new QShortcut(QKeySequence::Copy, copied), &QShortcut::activated, copied,
         [copied] { QGuiApplication::clipboard()->setText(copied->text()); });
+    // No answer, as with the close button.
+    whenDestroyedFromOutside(*box, [copied] { copied->close(); });
     return box;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/Application.h"
 #include "platform/ProgramName.h"
+#include "platform/qt/DestroyedFromOutside.h"
 #include "platform/qt/GuiStartFailure.h"
 #include "platform/qt/IconName.h"
 #include "platform/qt/QtNative.h"
@@ -92,6 +93,8 @@ int Application::runEventLoop(Form& mainForm)
     window.show();
     // Without a window manager nothing else gives the window the keyboard.
     window.activateWindow();
+    // The end of the window, as closing it would be; an error box open then goes too.
+    whenDestroyedFromOutside(window, [] { QCoreApplication::quit(); });
     QApplication::exec();
     return 0;
 }
