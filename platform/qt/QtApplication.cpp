@@ -8,6 +8,7 @@
 #include "platform/qt/GuiStartFailure.h"
 #include "platform/qt/IconName.h"
 #include "platform/qt/QtNative.h"
+#include "platform/qt/SessionBus.h"
 #include "platform/qt/WindowIcon.h"
 
 #include <QResource>
@@ -73,6 +74,9 @@ void Application::initialize()
     qputenv("QT_FONT_DPI", "96");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // Before anything of Qt's asks the bus; the window is to show within a few seconds.
+    if (const std::string fault = keepQtFromWaitingOnTheSessionBus(std::chrono::seconds(2)); !fault.empty())
+        qWarning("%s", fault.c_str());
     // Read before Qt takes its own arguments out of the command line.
     m_native->guiStartFailure = guiStartFailure(programArguments(m_native->argc, m_native->argv),
         std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
