@@ -11,6 +11,7 @@
 #include <optional>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -114,6 +115,30 @@ Answer ask(const sockaddr_un& address, Clock::time_point deadline)
     return awaitReady(socket.fd(), POLLIN, deadline) ? Answer::Answered : Answer::Silent;
 }
 
+// Where the D-Bus library looks for the bus when none is named: the user's own socket "bus" in
+// XDG_RUNTIME_DIR. Its address, or nothing.
+std::string usersBus()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime)
+        return {};
+    const std::string path = std::string(runtime) + "/bus";
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode) || info.st_uid != ::getuid())
+        return {};
+    std::string address = "unix:path=";
+    for (const char c : path) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || std::strchr("-_/.\\*", c)) {
+            address += c;
+        } else {
+            static constexpr char hex[] = "0123456789abcdef";
+            address
+                += { '%', hex[static_cast<unsigned char>(c) >> 4], hex[static_cast<unsigned char>(c) & 15] };
+        }
+    }
+    return address;
+}
+
 } // namespace
 
 bool answersWithin(std::string_view address, std::chrono::milliseconds wait)
@@ -136,14 +161,20 @@ bool answersWithin(std::string_view address, std::chrono::milliseconds wait)
 
 std::string keepQtFromWaitingOnTheSessionBus(std::chrono::milliseconds wait)
 {
-    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!address || !*address || answersWithin(address, wait))
+    const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string address = named ? std::string(named) : usersBus();
+    if (address.empty()) {
+        // The D-Bus library refuses an empty address at once; without one it would launch a
+        // bus for the program.
+        if (!named)
+            ::setenv("DBUS_SESSION_BUS_ADDRESS", noBus, 1);
         return {};
-    // Before setenv, which may free the old text.
-    std::string reason = "The session bus \"" + std::string(address) + "\" does not answer within "
-        + std::to_string(wait.count()) + " ms: the program goes on without accessibility";
+    }
+    if (answersWithin(address, wait))
+        return {};
     ::setenv("DBUS_SESSION_BUS_ADDRESS", noBus, 1);
-    return reason;
+    return "The session bus \"" + address + "\" does not answer within " + std::to_string(wait.count())
+        + " ms: the program goes on without accessibility";
 }
 
 } // namespace platform

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -69,11 +71,25 @@ private:
 
 class SessionBus : public testing::Test {
 protected:
-    void TearDown() override { ::unsetenv("DBUS_SESSION_BUS_ADDRESS"); }
+    void SetUp() override
+    {
+        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+            m_runtime = runtime;
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+    void TearDown() override
+    {
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (m_runtime)
+            ::setenv("XDG_RUNTIME_DIR", m_runtime->c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
+    }
 
     std::string path(const char* name) const { return (m_folder.path() / name).string(); }
 
     support::TemporaryFolder m_folder { "session-bus" };
+    std::optional<std::string> m_runtime;
 };
 
 // The first entry that takes the connection decides; one that cannot be asked so counts as
@@ -110,9 +126,6 @@ TEST_F(SessionBus, TheFirstBusThatTakesTheConnectionMustAnswerInTime)
 
 TEST_F(SessionBus, ASilentBusIsTakenAwayAndAnAnsweringOneStays)
 {
-    EXPECT_EQ(platform::keepQtFromWaitingOnTheSessionBus(200ms), "");
-    EXPECT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
-
     const Bus answering(Bus::Answering, path("answering"));
     const std::string answeringAddress = "unix:path=" + path("answering");
     ::setenv("DBUS_SESSION_BUS_ADDRESS", answeringAddress.c_str(), 1);
@@ -127,6 +140,35 @@ TEST_F(SessionBus, ASilentBusIsTakenAwayAndAnAnsweringOneStays)
             + "\" does not answer within 200 ms: the program goes on without "
               "accessibility");
     EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
+}
+
+// Where none is named, the D-Bus library takes the user's bus in XDG_RUNTIME_DIR, or would
+// launch one: the user's bus is asked as a named one, and without it there is no bus at all.
+TEST_F(SessionBus, WithoutANamedBusTheUsersBusIsAskedOrThereIsNone)
+{
+    const std::filesystem::path runtime = m_folder.path() / "run time";
+    std::filesystem::create_directory(runtime);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    EXPECT_EQ(platform::keepQtFromWaitingOnTheSessionBus(200ms), "");
+    EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
+
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    {
+        const Bus answering(Bus::Answering, (runtime / "bus").string());
+        EXPECT_EQ(platform::keepQtFromWaitingOnTheSessionBus(200ms), "");
+        EXPECT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
+    }
+    std::filesystem::remove(runtime / "bus");
+    const Bus silent(Bus::Silent, (runtime / "bus").string());
+    EXPECT_EQ(platform::keepQtFromWaitingOnTheSessionBus(200ms),
+        "The session bus \"unix:path=" + m_folder.path().string()
+            + "/run%20time/bus\" does not answer within 200 ms: the program goes on without accessibility");
+    EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
+
+    // An empty address is the D-Bus library's to refuse.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "", 1);
+    EXPECT_EQ(platform::keepQtFromWaitingOnTheSessionBus(200ms), "");
+    EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "");
 }
 
 } // namespace
