@@ -5,6 +5,7 @@
 #include "platform/Backtrace.h"
 #include "platform/Exception.h"
 #include "platform/ProgramName.h"
+#include "platform/StandardStreams.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,8 @@ Application* Application::s_instance = nullptr;
 Application::Application(int& argc, char** argv)
     : m_title(programName(argv))
 {
+    // Before the debug log or the GUI opens anything that would take a closed one's number.
+    openClosedStandardStreams();
     if (const auto file = DebugLog::namedFile(programArguments(argc, argv), m_title))
         m_debugLog.open(*file);
     s_instance = this;

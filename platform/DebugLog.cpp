@@ -28,10 +28,13 @@ void DebugLog::write(std::string_view record)
 {
     if (!isOpen())
         return;
-    std::string text(record);
+    std::string text(m_cut ? cutMark : std::string_view());
+    text += record;
     if (!text.ends_with('\n'))
         text += '\n';
-    writeWhole(text);
+    // Nothing written leaves the log as it was; the mark, written in part, is due again.
+    if (const std::size_t written = writeWhole(text); written > 0)
+        m_cut = written < text.size();
 }
 
 DebugLog::~DebugLog()

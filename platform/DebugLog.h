@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,15 +31,22 @@ public:
 
     // Appends one record, a line or several, in one write, so that programs sharing the file
     // never interleave inside a record; a line break ends it. It goes straight to the file, so
-    // nothing is lost when the program ends at once. A record the file cannot take (a full
-    // disk, a full pipe) is lost; a pipe whose reader has gone closes the log.
+    // nothing is lost when the program ends at once. A record the file cannot take at all (a
+    // full disk, a full pipe) is lost; a pipe whose reader has gone closes the log. A record
+    // the file takes only in part is cut short: the next record that the file takes begins
+    // with the rest of its line, cutMark, so that it starts a line of its own.
     void write(std::string_view record);
 
+    static constexpr std::string_view cutMark = " [record cut short]\n";
+
 private:
-    // The operating system's part: the whole text in one write, as far as the file takes it.
-    void writeWhole(std::string_view text);
+    // The operating system's part: the whole text in one write, as far as the file takes it;
+    // how much it took.
+    std::size_t writeWhole(std::string_view text);
 
     int m_fd = -1;
+    bool m_cut = false; // the last record written in part, and not marked yet
+    bool m_readerStalled = false; // a pipe's reader made no room in time, and has not since
 };
 
 } // namespace platform

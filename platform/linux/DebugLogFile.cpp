@@ -4,9 +4,12 @@
 
 #include "platform/DebugLog.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +24,24 @@ bool canTakeTheLog(int fd)
     struct stat info { };
     return ::fstat(fd, &info) == 0
         && (S_ISREG(info.st_mode) || S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode));
+}
+
+bool isRegularFile(int fd)
+{
+    struct stat info { };
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Whether the reader makes room before the deadline, waiting a tenth of a second at most.
+bool awaitRoom(int fd, std::chrono::steady_clock::time_point deadline)
+{
+    using namespace std::chrono;
+    const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+    if (left <= 0)
+        return false;
+    pollfd room { fd, POLLOUT, 0 };
+    return ::poll(&room, 1, static_cast<int>(std::min<long long>(left, 100))) == 1
+        && (room.revents & POLLOUT);
 }
 
 // A write to a pipe whose reader has gone raises SIGPIPE, which would end the program. It is
@@ -82,22 +103,41 @@ void DebugLog::close()
     m_fd = -1;
 }
 
-void DebugLog::writeWhole(std::string_view text)
+// A file takes a record in one write, or a part when the disk is full: the rest would land
+// after records that other programs append meanwhile. A pipe or a terminal may be full for a
+// moment, or take a long record in parts: its reader is given a short while to make room,
+// unless it let that pass the time before and has not read since.
+std::size_t DebugLog::writeWhole(std::string_view text)
 {
     SigpipeHeld sigpipe;
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(m_fd, rest.data(), rest.size());
-        if (written < 0 && errno == EINTR)
+    const bool inParts = !isRegularFile(m_fd);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t result = ::write(m_fd, text.data() + written, text.size() - written);
+        if (result > 0) {
+            written += static_cast<std::size_t>(result);
+            m_readerStalled = false;
+            if (!inParts)
+                break;
             continue;
-        if (written < 0 && errno == EPIPE) {
+        }
+        const int error = result < 0 ? errno : 0;
+        if (error == EINTR)
+            continue;
+        if (error == EPIPE) {
             sigpipe.raised();
             close();
         }
-        if (written <= 0)
-            return;
-        rest.remove_prefix(static_cast<std::size_t>(written));
+        const bool full = error == EAGAIN || error == EWOULDBLOCK;
+        if (!full || m_readerStalled)
+            break;
+        if (!awaitRoom(m_fd, deadline)) {
+            m_readerStalled = true;
+            break;
+        }
     }
+    return written;
 }
 
 } // namespace platform

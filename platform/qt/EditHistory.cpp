@@ -77,6 +77,7 @@ void replaceAsOneEdit(QLineEdit& edit, const QString& after)
 EditHistory::EditHistory(QLineEdit& edit)
     : QObject(&edit)
     , m_edit(edit)
+    , m_before(edit.text())
 {
     connect(&edit, &QLineEdit::textEdited, this, [this] { m_edited = true; });
     connect(&edit, &QLineEdit::returnPressed, this, &EditHistory::finishEdit);
@@ -85,28 +86,54 @@ EditHistory::EditHistory(QLineEdit& edit)
 
 bool EditHistory::eventFilter(QObject* /*watched*/, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    switch (event->type()) {
+    case QEvent::FocusOut: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Another program coming to the front, or a context menu opening, ends no edit.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             finishEdit();
+        break;
+    }
+    // What a person's change begins with: keys, an input method, a paste with the middle
+    // button, a drop, the context menu.
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+        followTheProgram();
+        break;
+    default:
+        break;
     }
     return false;
 }
 
+// The program's setText drops Qt's history, for Undo and Redo alike, and tells nothing when
+// the text stays as it was. The next edit starts from the text it set.
+void EditHistory::followTheProgram()
+{
+    if (m_edit.isUndoAvailable() || m_edit.isRedoAvailable())
+        return;
+    m_before = m_edit.text();
+    m_edited = false;
+}
+
 // Setting the text drops the whole history; the last edit is then made again as one edit.
+// Qt's own Undo would not do to find the text before it: one of its steps may reach back
+// into the edit finished before.
 void EditHistory::finishEdit()
 {
+    followTheProgram();
     if (!m_edited)
         return;
     const QString text = m_edit.text();
     const Caret caret = Caret::of(m_edit);
-    if (m_edit.isUndoAvailable())
-        m_edit.undo();
-    m_edit.setText(m_edit.text());
-    if (m_edit.text() != text)
+    m_edit.setText(m_before);
+    if (m_before != text)
         replaceAsOneEdit(m_edit, text);
     caret.restore(m_edit);
+    m_before = text;
     m_edited = false;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QLineEdit;
 
@@ -22,9 +23,11 @@ protected:
 
 private:
     void finishEdit();
+    void followTheProgram();
 
     QLineEdit& m_edit;
-    bool m_edited = false; // since the last finished edit
+    QString m_before; // the text when the last edit was finished, or the program set it
+    bool m_edited = false; // since then
 };
 
 } // namespace platform

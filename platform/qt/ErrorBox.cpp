@@ -2,6 +2,8 @@
 
 #include "platform/qt/ErrorBox.h"
 
+#include "platform/qt/DestroyedFromOutside.h"
+#include "platform/qt/IsolatedQuote.h"
 #include "platform/qt/WrappingText.h"
 
 #include <QAbstractButton>
@@ -61,6 +63,8 @@ std::unique_ptr<QMessageBox> makeBox()
     QMessageBox* copied = box.get();
     QObject::connect(new QShortcut(QKeySequence::Copy, copied), &QShortcut::activated, copied,
         [copied] { QGuiApplication::clipboard()->setText(copied->text()); });
+    // No answer, as with the close button.
+    whenDestroyedFromOutside(*box, [copied] { copied->close(); });
     return box;
 }
 
@@ -68,8 +72,9 @@ ErrorAnswer answer(QMessageBox& box, const QString& title, const QString& text)
 {
     box.setWindowTitle(title);
     box.setText(text);
+    // The box's text, which Ctrl+C copies, stays the report's own.
     if (auto* shown = box.findChild<WrappingText*>())
-        shown->setPlainText(text);
+        shown->showText(withQuoteIsolated(text));
     fitToScreen(box);
     // A box closed before it had the keyboard would come back with the focus on Cancel, where
     // Enter would end the program.

@@ -3,20 +3,40 @@
 // The application object on Qt: the GUI, its event loop and its message box.
 
 #include "platform/Application.h"
+#include "platform/ProgramName.h"
+#include "platform/qt/DestroyedFromOutside.h"
+#include "platform/qt/GuiStartFailure.h"
 #include "platform/qt/IconName.h"
 #include "platform/qt/QtNative.h"
+#include "platform/qt/SessionBus.h"
 #include "platform/qt/WindowIcon.h"
 
 #include <QResource>
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
 namespace {
 
+// When no GUI platform starts, Qt aborts with advice for another problem ("Reinstalling the
+// application may fix this problem"). The program says what failed instead, in one line on
+// standard error and in the debug log, and ends with exit code 1.
+[[noreturn]] void endWithoutGui(Application& application)
+{
+    const std::string line = application.title() + ": " + application.native().guiStartFailure;
+    application.debugLog().write(line);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
 // Qt's own warnings are the platform's diagnostic lines: they go to the debug log too.
 void handleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     Application& application = Application::instance();
+    if (type == QtFatalMsg && !application.native().guiStartFailure.empty())
+        endWithoutGui(application);
     if (type != QtDebugMsg)
         application.debugLog().write(message.toStdString());
     if (const QtMessageHandler previous = application.native().previousHandler)
@@ -27,7 +47,7 @@ void handleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
 
 void Application::attachToolkit(int& argc, char** argv)
 {
-    m_native.reset(new Native { argc, argv, nullptr, {}, {} });
+    m_native.reset(new Native { argc, argv, nullptr, {}, {}, {} });
     m_native->previousHandler = qInstallMessageHandler(handleQtMessage);
 }
 
@@ -54,7 +74,14 @@ void Application::initialize()
     qputenv("QT_FONT_DPI", "96");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // Before anything of Qt's asks the bus; the window is to show within a few seconds.
+    if (const std::string fault = keepQtFromWaitingOnTheSessionBus(std::chrono::seconds(2)); !fault.empty())
+        qWarning("%s", fault.c_str());
+    // Read before Qt takes its own arguments out of the command line.
+    m_native->guiStartFailure = guiStartFailure(programArguments(m_native->argc, m_native->argv),
+        std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
     m_native->gui = std::make_unique<QApplication>(m_native->argc, m_native->argv);
+    m_native->guiStartFailure.clear();
     QApplication::setWindowIcon(
         iconFromPixels(QResource(QStringLiteral(":/icons/autobus.argb")).uncompressedData()));
     // Desktops find the installed entry (its name, its icon) for the windows by this name.
@@ -70,6 +97,8 @@ int Application::runEventLoop(Form& mainForm)
     window.show();
     // Without a window manager nothing else gives the window the keyboard.
     window.activateWindow();
+    // The end of the window, as closing it would be; an error box open then goes too.
+    whenDestroyedFromOutside(window, [] { QCoreApplication::quit(); });
     QApplication::exec();
     return 0;
 }

@@ -30,6 +30,8 @@ struct Application::Native {
     int& argc;
     char** argv;
     QtMessageHandler previousHandler = nullptr;
+    // While the GUI starts: what the program says if it does not.
+    std::string guiStartFailure;
     std::unique_ptr<QApplication> gui;
     // Released before the GUI:
     std::unique_ptr<ErrorBox> errorBox;

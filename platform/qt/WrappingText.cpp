@@ -3,6 +3,8 @@
 #include "platform/qt/WrappingText.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
@@ -33,6 +35,22 @@ void WrappingText::setLimits(int widthLimit, int heightLimit)
     m_widthLimit = widthLimit;
     m_heightLimit = heightLimit;
     updateGeometry();
+}
+
+void WrappingText::showText(const QString& text)
+{
+    setPlainText(text);
+    QTextCursor cursor(document());
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const Qt::LayoutDirection direction
+            = block.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        if (block.textDirection() == direction)
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setLayoutDirection(direction);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
 }
 
 QSize WrappingText::textSize(int width) const

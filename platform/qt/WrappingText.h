@@ -15,6 +15,9 @@ public:
     explicit WrappingText(QWidget* parent = nullptr);
 
     void setLimits(int widthLimit, int heightLimit);
+    // Shows the plain text. Each paragraph runs in the direction of its first strong letter
+    // outside isolates, as Unicode's rule says; Qt's own choice looks inside them too.
+    void showText(const QString& text);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -69,15 +69,18 @@ void DebugLog::close()
     m_fd = -1;
 }
 
-void DebugLog::writeWhole(std::string_view text)
+std::size_t DebugLog::writeWhole(std::string_view text)
 {
     const auto file = reinterpret_cast<HANDLE>(_get_osfhandle(m_fd));
-    while (!text.empty()) {
+    std::size_t total = 0;
+    while (total < text.size()) {
         DWORD written = 0;
-        if (!WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) || written == 0)
-            return;
-        text.remove_prefix(written);
+        if (!WriteFile(file, text.data() + total, static_cast<DWORD>(text.size() - total), &written, nullptr)
+            || written == 0)
+            break;
+        total += written;
     }
+    return total;
 }
 
 } // namespace platform

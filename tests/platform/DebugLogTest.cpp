@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -12,10 +13,13 @@
 #include <fstream>
 #include <map>
 #include <ostream>
+#include <poll.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 using platform::DebugLog;
 
@@ -282,6 +286,121 @@ TEST_F(DebugLogTest, RecordsOfTwoWritersNeverInterleave)
     }
     EXPECT_EQ(recordsSeen['a'], records);
     EXPECT_EQ(recordsSeen['b'], records);
+}
+
+// A disk with room for so many more bytes of the file, as long as it lives: writes beyond
+// it are taken in part, then not at all.
+class DiskRoom {
+public:
+    DiskRoom(const fs::path& file, std::size_t room)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousAction = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = static_cast<rlim_t>(fs::file_size(file) + room);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskRoom()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousAction);
+    }
+    DiskRoom(const DiskRoom&) = delete;
+    DiskRoom& operator=(const DiskRoom&) = delete;
+
+private:
+    rlimit m_previous {};
+    void (*m_previousAction)(int) = nullptr;
+};
+
+// A disk that fills up takes part of a record: the next record the disk has room for starts
+// with the cut line's mark, so that it starts a line of its own and the cut one is marked.
+TEST_F(DebugLogTest, ARecordTheDiskTakesInPartIsMarkedAsCut)
+{
+    const std::string first = "TApplication.HandleException \"xx\" is an invalid integer\n  frame one\n";
+    const std::string second = "TApplication.HandleException \"yy\" is an invalid integer\n";
+    const std::string third = "third\n";
+    const std::string mark(DebugLog::cutMark);
+    constexpr std::size_t unlimited = std::string::npos;
+    struct Case {
+        const char* name;
+        std::size_t roomForFirst;
+        std::size_t roomForSecond;
+        std::string logged;
+    };
+    const Case cases[] = {
+        { "NoRoom", 0, unlimited, second + third },
+        { "InALine", 10, unlimited, first.substr(0, 10) + mark + second + third },
+        { "AllButTheLineEnd", first.size() - 1, unlimited,
+            first.substr(0, first.size() - 1) + mark + second + third },
+        { "AllOfIt", first.size(), unlimited, first + second + third },
+        { "NoRoomForTheNextEither", 10, 0, first.substr(0, 10) + mark + third },
+        { "InTheMark", 10, 5, first.substr(0, 10) + mark.substr(0, 5) + mark + third },
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const fs::path file = m_folder / test.name;
+        std::ofstream(file) << "earlier\n";
+        DebugLog log;
+        log.open(file.string());
+        for (const auto& [record, room] :
+            { std::pair(first, test.roomForFirst), std::pair(second, test.roomForSecond) }) {
+            if (room == unlimited) {
+                log.write(record);
+                continue;
+            }
+            DiskRoom full(file, room);
+            log.write(record);
+        }
+        log.write(third);
+        EXPECT_EQ(contents(file), "earlier\n" + test.logged);
+    }
+}
+
+// Records longer than a pipe holds: a reader that reads gets them whole, whoever writes to
+// the pipe; one that stops gets a record cut, and marked as cut, after a moment's wait.
+TEST_F(DebugLogTest, ARecordLongerThanAPipeHoldsArrivesWholeOrMarkedAsCut)
+{
+    std::string record;
+    while (record.size() < 200000)
+        record += "  frame " + std::to_string(record.size()) + "\n";
+    {
+        SCOPED_TRACE("a FIFO whose reader reads");
+        const fs::path fifo = m_folder / "fifo";
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        std::string received;
+        std::thread reading([&] {
+            while (received.size() < 3 * record.size()) {
+                pollfd readable { reader, POLLIN, 0 };
+                if (::poll(&readable, 1, 5000) != 1)
+                    return;
+                received += PipeReader::readAll(reader);
+            }
+        });
+        DebugLog log;
+        log.open(fifo.string());
+        for (int i = 0; i < 3; ++i)
+            log.write(record);
+        reading.join();
+        ::close(reader);
+        EXPECT_TRUE(received == record + record + record) << received.size() << " bytes";
+    }
+    {
+        SCOPED_TRACE("a pipe whose reader has stopped");
+        PipeReader reader;
+        DebugLog log;
+        log.open(reader.writeEndPath());
+        const auto start = std::chrono::steady_clock::now();
+        log.write(record);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+        const std::string cut = reader.read();
+        EXPECT_GT(cut.size(), 0U);
+        EXPECT_LT(cut.size(), record.size());
+        EXPECT_TRUE(record.starts_with(cut));
+        log.write("next");
+        EXPECT_EQ(reader.read(), std::string(DebugLog::cutMark) + "next\n");
+    }
 }
 
 } // namespace

@@ -196,4 +196,55 @@ TEST_F(EditBoxUndo, AfterEnterTakesBackAnyKindOfEdit)
     }
 }
 
+// Edits one after another, each finished: one Undo takes back the last one only, whatever the
+// one before it removed.
+TEST_F(EditBoxUndo, TakesBackOneFinishedEditOnly)
+{
+    struct Step {
+        const char* keys; // typed; "\b" Backspace, "\a" select all, "\x7f" Delete, "\t" Tab
+        bool finish; // Enter after the keys
+    };
+    struct Case {
+        const char* name;
+        const char* start; // set by the program, as no edit
+        std::vector<Step> steps;
+        const char* afterUndo;
+    };
+    const Case cases[] = {
+        { "DeleteAllThenType", "30", { { "\a\x7f", true }, { "7", true } }, "" },
+        { "TypeThenType", "", { { "12", true }, { "3", true } }, "12" },
+        { "BackspaceThenType", "", { { "12", true }, { "\b", true }, { "9", true } }, "1" },
+        { "ReplaceThenType", "30", { { "\a5", true }, { "6", true } }, "5" },
+        { "FinishedByTab", "", { { "12", true }, { "\b\t", false }, { "9", true } }, "1" },
+        { "AfterTheProgramSetTheText", "30", { { "7", true } }, "30" },
+    };
+    QLineEdit& edit = edit1(*m_form);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        edit.setFocus();
+        m_form->Edit1->setText(test.start);
+        for (const Step& step : test.steps) {
+            if (QApplication::focusWidget() != &edit)
+                tabBack(*m_form);
+            QTest::keyClick(&edit, Qt::Key_End);
+            for (const char* key = step.keys; *key; ++key) {
+                if (*key == '\b')
+                    QTest::keyClick(&edit, Qt::Key_Backspace);
+                else if (*key == '\a')
+                    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+                else if (*key == '\x7f')
+                    QTest::keyClick(&edit, Qt::Key_Delete);
+                else if (*key == '\t')
+                    tabToTheNextControl(*m_form);
+                else
+                    QTest::keyClicks(&edit, QString(QChar(*key)));
+            }
+            if (step.finish)
+                pressEnter(*m_form);
+        }
+        undo(edit);
+        EXPECT_EQ(edit.text().toStdString(), test.afterUndo);
+    }
+}
+
 } // namespace

@@ -11,10 +11,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
 
@@ -115,6 +118,85 @@ TEST_F(ErrorBoundary, AShortMessageLooksAsInTheToolkitsOwnBox)
     }
     EXPECT_EQ(differentPixels, 0);
     EXPECT_EQ(shown.copied, shown.text);
+}
+
+// Whether the words are shown left to right as they are written: each character to the right
+// of the one before it, in the line the document lays them out on.
+bool readsAsWritten(const QTextDocument& document, const QString& words)
+{
+    const QTextCursor found = document.find(words);
+    if (found.isNull())
+        return false;
+    const QTextBlock block = found.block();
+    const QTextLayout& layout = *block.layout();
+    const int start = found.selectionStart() - block.position();
+    qreal previous = -1;
+    for (int i = start; i < start + static_cast<int>(words.size()); ++i) {
+        const QTextLine line = layout.lineForTextPosition(i);
+        const qreal x = line.cursorToX(i) + line.y() * 100000; // later lines lie further on
+        if (x <= previous)
+            return false;
+        previous = x;
+    }
+    return true;
+}
+
+// The report of a message, as a person reads it and copies it.
+struct ReadBox {
+    QString text;
+    QString copied;
+    QString shownText;
+    bool wordsReadAsWritten = false;
+};
+
+ReadBox reportAndRead(const std::string& message)
+{
+    ReadBox read;
+    ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box->isActiveWindow())
+            return false;
+        read.text = box->text();
+        const QTextDocument& document = *box->findChild<QTextEdit*>()->document();
+        read.shownText = document.toPlainText();
+        read.wordsReadAsWritten = readsAsWritten(document, "\" is an invalid integer.")
+            && readsAsWritten(document, "Press OK to ignore and risk data corruption.")
+            && readsAsWritten(document, "Press Cancel to kill the program.");
+        QTest::keyClick(box->focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        read.copied = QGuiApplication::clipboard()->text();
+        return true;
+    });
+    platform::Application::instance().handleException(platform::Exception(message));
+    EXPECT_TRUE(answerer.waitUntilAnswered());
+    return read;
+}
+
+// Texts typed into a box, which the conversion's message quotes: direction controls and
+// right-to-left letters in them turn none of the report's own words around. The box's text,
+// copied with Ctrl+C, stays the report's text exactly, and the quoted text is all shown.
+TEST_F(ErrorBoundary, TheQuotedTextTurnsNoneOfTheReportsWordsAround)
+{
+    const QString override = QChar(0x202E);
+    const QString hebrew = QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D");
+    const QString arabic = QString::fromUtf8("\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85");
+    const QString texts[] = {
+        override + "3", hebrew, arabic + " 12",
+        QChar(0x202B) + hebrew + "\"" + override, // an embedding, a quote of its own
+        QChar(0x2069) + override + "3", // would close the isolate that holds it
+        QChar(0x2067) + hebrew, // an isolate it does not close
+        override + "1\n" + override + "2", // a paragraph of its own
+    };
+    const auto isolates = QRegularExpression(QString::fromUtf8("[\u2068\u2069]"));
+    for (const QString& typed : texts) {
+        SCOPED_TRACE(typed.toStdString());
+        const std::string message = "\"" + typed.toStdString() + "\" is an invalid integer";
+        const ReadBox read = reportAndRead(message);
+        const QString text = QString::fromStdString(platform::errorReportText(message));
+        EXPECT_TRUE(read.text == text);
+        EXPECT_TRUE(read.copied == text);
+        EXPECT_TRUE(read.wordsReadAsWritten);
+        EXPECT_TRUE(QString(read.shownText).remove(isolates) == QString(text).remove(isolates));
+    }
 }
 
 } // namespace
