@@ -9,6 +9,10 @@
 
 namespace icon {
 
+// The colour of the sky in the icon's drawing script: not a colour of the bus, it becomes the
+// icon's transparent ground.
+constexpr picture::Color keyColour = 0xFF00FF;
+
 // A square RGBA picture, 8 bits a channel, rows top to bottom, bytes R, G, B, A.
 struct Icon {
     int size = 0;

@@ -21,9 +21,6 @@
 
 namespace {
 
-// Not a colour of the bus: the sky painted with it becomes the icon's transparent ground.
-constexpr picture::Color keyColour = 0xFF00FF;
-
 // The sizes window managers show; desktops take larger ones from the installed theme. Each
 // pixel more is converted and sent to the X server as the window is made.
 constexpr int windowIconLargest = 64;
@@ -68,7 +65,7 @@ int main(int argc, char* argv[])
         const picture::Bitmap picture = drawScript(argv[1]);
         std::vector<icon::Icon> icons;
         for (int i = 3; i < argc; ++i)
-            icons.push_back(icon::shrinkToIcon(picture, keyColour, std::stoi(argv[i])));
+            icons.push_back(icon::shrinkToIcon(picture, icon::keyColour, std::stoi(argv[i])));
         const std::filesystem::path output = argv[2];
         if (output.extension() == ".ico")
             icon::saveIconFile(icons, output);
