@@ -34,22 +34,34 @@ activeCaption=$(captionColour)
 xsession_click "$window" Edit1 && xdotool type 3
 xsession_click "$window" Edit2 && xdotool type 2
 xsession_changes "$window" xsession_click "$window" Button1
-xsession_screenshot "$window" "$XSESSION_DIR/window.ppm"
 # The picture control's place in the client area, from the layout.
 read -r centreX centreY < <(xsession_control_centre Image1)
-pnmcut -left $((centreX - 728 / 2)) -top $((centreY - 508 / 2)) -width 728 -height 508 \
-  "$XSESSION_DIR/window.ppm" >"$XSESSION_DIR/picture.ppm"
-matched=
-for reference in bus-3-2-tick bus-3-2-tick-tick bus-3-2-tick-tick-tick; do
-  pngtopnm "$references/$reference.png" >"$XSESSION_DIR/reference.ppm"
-  ! cmp -s "$XSESSION_DIR/picture.ppm" "$XSESSION_DIR/reference.ppm" || matched=$reference
-done
-[ -n "$matched" ] || {
-  pnmtopng "$XSESSION_DIR/picture.ppm" >"${TMPDIR:-/tmp}/autobus-under-wine.png"
-  echo "the picture is none of the references; it is in ${TMPDIR:-/tmp}/autobus-under-wine.png"
-  exit 1
+# Under load Wine may show the picture a while after painting it: it is looked at until it is
+# one of the references, for some seconds at most.
+pictureNow() {
+  xsession_screenshot "$window" "$XSESSION_DIR/window.ppm"
+  pnmcut -left $((centreX - 728 / 2)) -top $((centreY - 508 / 2)) -width 728 -height 508 \
+    "$XSESSION_DIR/window.ppm" >"$XSESSION_DIR/picture.ppm"
 }
-echo "the picture is $matched"
+for reference in bus-3-2-tick bus-3-2-tick-tick bus-3-2-tick-tick-tick; do
+  pngtopnm "$references/$reference.png" >"$XSESSION_DIR/$reference.ppm"
+done
+matched=
+looks=0
+deadline=$((SECONDS + 15))
+while [ -z "$matched" ]; do
+  pictureNow
+  looks=$((looks + 1))
+  for reference in bus-3-2-tick bus-3-2-tick-tick bus-3-2-tick-tick-tick; do
+    ! cmp -s "$XSESSION_DIR/picture.ppm" "$XSESSION_DIR/$reference.ppm" || matched=$reference
+  done
+  [ -n "$matched" ] || [ $SECONDS -lt $deadline ] || {
+    pnmtopng "$XSESSION_DIR/picture.ppm" >"${TMPDIR:-/tmp}/autobus-under-wine.png"
+    echo "the picture is none of the references; it is in ${TMPDIR:-/tmp}/autobus-under-wine.png"
+    exit 1
+  }
+done
+echo "the picture is $matched (looked at $looks times)"
 
 # "x" in the second box: the conversion fails, the error box opens over the window.
 xsession_click "$window" Edit2 && xdotool key ctrl+a type x
