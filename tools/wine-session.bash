@@ -6,7 +6,7 @@
 #   source "$(git rev-parse --show-toplevel)/tools/wine-session.bash"
 #   winesession_start                     # an X session of its own, Wine ready on it
 #   winesession_start_program build/windows/app/autobus.exe --debug-log="$XSESSION_DIR/log"
-#   window=$(xsession_wait_window '^Form1$')
+#   window=$(xsession_wait_window '^Form1$')   # past Wine's application window of one pixel
 #   winesession_frame "$window"           # clicks and pictures then aim at its client area
 #   xsession_click "$window" Edit1 && xdotool type 3
 #   xsession_wait_exit 5
@@ -81,25 +81,6 @@ winesession_frame() {
   # Borders of the same width left, right and below; the caption above.
   XSESSION_CLIENT_X=$(((WIDTH - clientWidth) / 2))
   XSESSION_CLIENT_Y=$((HEIGHT - clientHeight - XSESSION_CLIENT_X))
-}
-
-# winesession_wait_window NAME_REGEX [SECONDS]: xsession_wait_window for a window of some size:
-# Wine maps the application window, which carries the program's name on the task bar, as a
-# window of one pixel, of the same name as the error box.
-winesession_wait_window() {
-  local name=$1 deadline=$((SECONDS + ${2:-30})) window=
-  while [ -z "$window" ]; do
-    for candidate in $(xdotool search --onlyvisible --name "$name" 2>/dev/null || true); do
-      eval "$(xdotool getwindowgeometry --shell "$candidate" | grep -E '^(WIDTH|HEIGHT)=')"
-      [ "$WIDTH" -le 1 ] || { window=$candidate; break; }
-    done
-    [ -z "$window" ] || break
-    _xsessionAlive || { echo "wine-session: the program ended before a window '$name' showed" >&2; return 1; }
-    [ $SECONDS -lt "$deadline" ] || { echo "wine-session: no window '$name'" >&2; return 1; }
-    sleep 0.05
-  done
-  xsession_focus "$window" || return 1
-  echo "$window"
 }
 
 # winesession_press_until_exit KEY [SECONDS]: presses KEY (say Escape in the error box) again

@@ -92,8 +92,15 @@ xsession_start_program() {
 
 _xsessionAlive() { [ -z "$XSESSION_PID" ] || kill -0 "$XSESSION_PID" 2>/dev/null; }
 
-# No such window is no failure: it prints nothing.
-_xsessionVisible() { { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | head -n 1; }
+# No such window is no failure: it prints nothing. A window of one pixel is none a person
+# sees: Wine maps its application window so, under the program's name, as its error box has.
+_xsessionVisible() {
+  local window WIDTH HEIGHT
+  for window in $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true); do
+    eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')"
+    [ "${WIDTH:-0}" -le 1 ] || { echo "$window"; return 0; }
+  done
+}
 
 # xsession_wait_window NAME_REGEX [SECONDS]: prints the id of the first visible window whose
 # title matches, once it has the keyboard focus. Fails when the program ends first or after

@@ -28,7 +28,7 @@ winesession_start_program "$folder/autobus.exe"
 window=$(xsession_wait_window '^Form1$')
 winesession_frame "$window"
 xsession_click "$window" Button1 # both boxes are empty
-winesession_wait_window '^autobus$' >/dev/null
+xsession_wait_window '^autobus$' >/dev/null
 status=0
 winesession_press_until_exit Escape || status=$?
 [ "$status" -eq 0 ] || { echo "exit code $status after Esc in the error box"; exit 1; }

@@ -66,7 +66,7 @@ echo "the picture is $matched (looked at $looks times)"
 # "x" in the second box: the conversion fails, the error box opens over the window.
 xsession_click "$window" Edit2 && xdotool key ctrl+a type x
 xsession_click "$window" Button1
-winesession_wait_window '^autobus$' >/dev/null
+xsession_wait_window '^autobus$' >/dev/null
 # The box takes the activation from the window, whose caption turns inactive: so it opened active.
 deadline=$((SECONDS + 5))
 while [ "$(captionColour)" = "$activeCaption" ]; do
