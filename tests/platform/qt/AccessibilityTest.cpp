@@ -24,6 +24,21 @@ QAccessible::Role accessibleRole(const platform::Control* control)
 
 using Accessibility = WindowTest;
 
+// The window is a frame with its caption as its name, and holds the controls and nothing else:
+// the timer, which shows nothing, is no accessible object.
+TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionHoldingItsControls)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&platform::windowOf(*m_form));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Form1");
+    QStringList children;
+    for (int i = 0; i < window->childCount(); ++i)
+        children << window->child(i)->object()->objectName();
+    children.sort();
+    EXPECT_EQ(children.join(' '), "Button1 Button2 Edit1 Edit2 Image1 Label1 Label2");
+}
+
 // A screen reader names each edit box by its label, each button by its caption, and the picture.
 TEST_F(Accessibility, ControlsAreNamedByTheirLabelsAndCaptions)
 {
