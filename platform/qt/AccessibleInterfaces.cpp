@@ -2,7 +2,9 @@
 
 #include "platform/qt/AccessibleInterfaces.h"
 
+#include "platform/qt/AccessibleImage.h"
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/ImageWidget.h"
 
 #include <QAccessibleWidget>
 
@@ -18,6 +20,8 @@ QAccessibleInterface* ourInterface(const QString& className, QObject* object)
         return nullptr;
     if (auto* window = dynamic_cast<FormWindow*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* image = dynamic_cast<ImageWidget*>(object))
+        return new AccessibleImage(*image);
     return nullptr;
 }
 

@@ -60,6 +60,22 @@ TEST_F(Accessibility, ControlsAreNamedByTheirLabelsAndCaptions)
     EXPECT_EQ(accessibleText(m_form->Image1, QAccessible::Name), "obrázok");
 }
 
+// The picture is an image, with the image interface giving the description of what is drawn.
+TEST_F(Accessibility, PictureIsAnImageWithItsDescription)
+{
+    clickAutobus("3", "2");
+    QAccessibleInterface* picture
+        = QAccessible::queryAccessibleInterface(&platform::widgetOf(*m_form->Image1));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    QAccessibleImageInterface* image = picture->imageInterface();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(
+        image->imageDescription(), QString::fromUtf8("Autobus na azúrovej oblohe: 3 okná, 2 tváričky."));
+    EXPECT_EQ(image->imageSize(), QSize(728, 508));
+    EXPECT_EQ(image->imagePosition(), platform::windowOf(*m_form).mapToGlobal(QPoint(24, 16)));
+}
+
 struct Counts {
     const char* windows;
     const char* faces;
