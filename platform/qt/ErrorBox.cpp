@@ -73,8 +73,11 @@ ErrorAnswer answer(QMessageBox& box, const QString& title, const QString& text)
     box.setWindowTitle(title);
     box.setText(text);
     // The box's text, which Ctrl+C copies, stays the report's own.
-    if (auto* shown = box.findChild<WrappingText*>())
+    if (auto* shown = box.findChild<WrappingText*>()) {
         shown->showText(withQuoteIsolated(text));
+        // What a screen reader reads as the box opens, as it would read the hidden label.
+        shown->setAccessibleName(text);
+    }
     fitToScreen(box);
     // A box closed before it had the keyboard would come back with the focus on Cancel, where
     // Enter would end the program.
