@@ -119,7 +119,8 @@ ErrorAnswer Application::askErrorBox(const std::string& title, const std::string
 {
     if (!m_native->errorBox)
         m_native->errorBox = std::make_unique<ErrorBox>();
-    return m_native->errorBox->ask(toQString(title), toQString(text));
+    const QWidget* mainWindow = m_mainForm ? &windowOf(*m_mainForm) : nullptr;
+    return m_native->errorBox->ask(toQString(title), toQString(text), mainWindow);
 }
 
 } // namespace platform
