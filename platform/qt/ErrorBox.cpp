@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 #include <algorithm>
 
 namespace platform {
@@ -68,13 +69,26 @@ std::unique_ptr<QMessageBox> makeBox()
     return box;
 }
 
-ErrorAnswer answer(QMessageBox& box, const QString& title, const QString& text)
+// The window manager or compositor opens the box over the window and keeps it with it. Without
+// a transient parent, Qt would make it transient for its hidden group window on X11, and for
+// nothing on Wayland. Set on the box's own window, so that the window does not own the box.
+void keepOver(QMessageBox& box, const QWidget* window)
 {
+    box.winId();
+    box.windowHandle()->setTransientParent(window ? window->windowHandle() : nullptr);
+}
+
+ErrorAnswer answer(QMessageBox& box, const QString& title, const QString& text, const QWidget* window)
+{
+    keepOver(box, window);
     box.setWindowTitle(title);
     box.setText(text);
     // The box's text, which Ctrl+C copies, stays the report's own.
-    if (auto* shown = box.findChild<WrappingText*>())
+    if (auto* shown = box.findChild<WrappingText*>()) {
         shown->showText(withQuoteIsolated(text));
+        // What a screen reader reads as the box opens, as it would read the hidden label.
+        shown->setAccessibleName(text);
+    }
     fitToScreen(box);
     // A box closed before it had the keyboard would come back with the focus on Cancel, where
     // Enter would end the program.
@@ -88,13 +102,13 @@ ErrorBox::ErrorBox() = default;
 
 ErrorBox::~ErrorBox() = default;
 
-ErrorAnswer ErrorBox::ask(const QString& title, const QString& text)
+ErrorAnswer ErrorBox::ask(const QString& title, const QString& text, const QWidget* window)
 {
     if (m_box && m_box->isVisible())
-        return answer(*makeBox(), title, text);
+        return answer(*makeBox(), title, text, window);
     if (!m_box)
         m_box = makeBox();
-    return answer(*m_box, title, text);
+    return answer(*m_box, title, text, window);
 }
 
 } // namespace platform

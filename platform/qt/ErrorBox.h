@@ -8,6 +8,7 @@
 #include <memory>
 
 class QMessageBox;
+class QWidget;
 
 namespace platform {
 
@@ -20,9 +21,9 @@ public:
     ErrorBox(const ErrorBox&) = delete;
     ErrorBox& operator=(const ErrorBox&) = delete;
 
-    // Shows the box and waits for the answer: OK ignores the error; Cancel, Esc and the close
-    // button kill the program.
-    ErrorAnswer ask(const QString& title, const QString& text);
+    // Shows the box over `window` (if any), its transient child, and waits for the answer: OK
+    // ignores the error; Cancel, Esc and the close button kill the program.
+    ErrorAnswer ask(const QString& title, const QString& text, const QWidget* window);
 
 private:
     // One box serves every error: each new box would leave its rendered icon in Qt's pixmap

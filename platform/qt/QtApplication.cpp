@@ -4,6 +4,7 @@
 
 #include "platform/Application.h"
 #include "platform/ProgramName.h"
+#include "platform/qt/AccessibleInterfaces.h"
 #include "platform/qt/DestroyedFromOutside.h"
 #include "platform/qt/GuiStartFailure.h"
 #include "platform/qt/IconName.h"
@@ -82,6 +83,7 @@ void Application::initialize()
         std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
     m_native->gui = std::make_unique<QApplication>(m_native->argc, m_native->argv);
     m_native->guiStartFailure.clear();
+    installAccessibleInterfaces();
     QApplication::setWindowIcon(
         iconFromPixels(QResource(QStringLiteral(":/icons/autobus.argb")).uncompressedData()));
     // Desktops find the installed entry (its name, its icon) for the windows by this name.
@@ -117,7 +119,8 @@ ErrorAnswer Application::askErrorBox(const std::string& title, const std::string
 {
     if (!m_native->errorBox)
         m_native->errorBox = std::make_unique<ErrorBox>();
-    return m_native->errorBox->ask(toQString(title), toQString(text));
+    const QWidget* mainWindow = m_mainForm ? &windowOf(*m_mainForm) : nullptr;
+    return m_native->errorBox->ask(toQString(title), toQString(text), mainWindow);
 }
 
 } // namespace platform

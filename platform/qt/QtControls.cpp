@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <utility>
 
 namespace platform {
 
@@ -59,9 +61,10 @@ NativePtr<NativeControl> placed(QWidget* widget, const ControlDescription& descr
         widget->setGeometry(toQRect(*description.geometry));
     if (!description.accessibleName.empty())
         widget->setAccessibleName(toQString(description.accessibleName));
-    if (!description.accessibleDescription.empty())
-        widget->setAccessibleDescription(toQString(description.accessibleDescription));
-    return NativePtr<NativeControl>(new NativeControl { widget });
+    const QString accessibleDescription = toQString(description.accessibleDescription);
+    if (!accessibleDescription.isEmpty())
+        widget->setAccessibleDescription(accessibleDescription);
+    return NativePtr<NativeControl>(new NativeControl { widget, accessibleDescription });
 }
 
 void destroyNative(NativeControl* native)
@@ -105,12 +108,21 @@ std::string Control::accessibleName() const
 
 std::string Control::accessibleDescription() const
 {
-    return widgetOf(*this).accessibleDescription().toStdString();
+    return m_native->description.toStdString();
 }
 
+// A handler may describe a control more than once, as a command draws; a screen reader is
+// told once, from the event loop, of the description the handler left.
 void Control::setAccessibleDescription(const std::string& description)
 {
-    widgetOf(*this).setAccessibleDescription(toQString(description));
+    NativeControl& native = *m_native;
+    native.description = toQString(description);
+    if (std::exchange(native.descriptionChangeToTell, true))
+        return;
+    QTimer::singleShot(0, native.widget.data(), [&native] {
+        native.descriptionChangeToTell = false;
+        native.widget->setAccessibleDescription(native.description);
+    });
 }
 
 Button::Button(Form& form, const ControlDescription& description)

@@ -4,6 +4,7 @@
 
 #include "platform/Control.h"
 #include "platform/Form.h"
+#include "platform/qt/FormWindow.h"
 #include "platform/qt/QtNative.h"
 
 namespace platform {
@@ -16,7 +17,7 @@ void destroyNative(NativeWindow* native)
 void Form::createWindow(const FormDescription& description)
 {
     m_native.reset(new NativeWindow);
-    m_native->window = std::make_unique<QWidget>();
+    m_native->window = std::make_unique<FormWindow>();
     QWidget& window = *m_native->window;
     window.setObjectName(toQString(description.name));
     window.setWindowTitle(toQString(description.caption));

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 
-// The image control on Qt: a widget that shows the picture's bitmap as it is.
+// The image control on Qt.
 
 #include "platform/Image.h"
+#include "platform/qt/ImageWidget.h"
 #include "platform/qt/QtNative.h"
 
 #include <QImage>
@@ -11,41 +12,31 @@
 
 namespace platform {
 
-namespace {
+ImageWidget::ImageWidget(QWidget* parent, Image& image)
+    : QWidget(parent)
+    , m_image(image)
+{
+}
 
-class ImageWidget : public QWidget {
-public:
-    using QWidget::QWidget;
-
-    void setImage(Image& image) { m_image = &image; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        const picture::Bitmap* bitmap = m_image ? m_image->picture() : nullptr;
-        if (!bitmap)
-            return;
-        // Qt paints the whole dirty region at once.
-        m_image->repainted();
-        // The bitmap's words are Qt's RGB32 pixels: shown as they are, without a copy or a
-        // conversion, and only the parts to repaint.
-        const QImage view(reinterpret_cast<const uchar*>(bitmap->words()), bitmap->width(), bitmap->height(),
-            bitmap->bytesPerLine(), QImage::Format_RGB32);
-        QPainter painter(this);
-        for (const QRect& dirty : event->region())
-            painter.drawImage(dirty.topLeft(), view, dirty & view.rect());
-    }
-
-private:
-    Image* m_image = nullptr;
-};
-
-} // namespace
+void ImageWidget::paintEvent(QPaintEvent* event)
+{
+    const picture::Bitmap* bitmap = m_image.picture();
+    if (!bitmap)
+        return;
+    // Qt paints the whole dirty region at once.
+    m_image.repainted();
+    // The bitmap's words are Qt's RGB32 pixels: shown as they are, without a copy or a
+    // conversion, and only the parts to repaint.
+    const QImage view(reinterpret_cast<const uchar*>(bitmap->words()), bitmap->width(), bitmap->height(),
+        bitmap->bytesPerLine(), QImage::Format_RGB32);
+    QPainter painter(this);
+    for (const QRect& dirty : event->region())
+        painter.drawImage(dirty.topLeft(), view, dirty & view.rect());
+}
 
 Image::Image(Form& form, const ControlDescription& description)
-    : Control(description, placed(new ImageWidget(&windowOf(form)), description))
+    : Control(description, placed(new ImageWidget(&windowOf(form), *this), description))
 {
-    static_cast<ImageWidget&>(widgetOf(*this)).setImage(*this);
 }
 
 void Image::pictureCreated()

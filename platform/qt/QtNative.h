@@ -20,6 +20,8 @@ namespace platform {
 
 struct NativeControl {
     QPointer<QWidget> widget; // a child of the form's window, which deletes it
+    QString description; // ahead of the widget's own until the change is told
+    bool descriptionChangeToTell = false;
 };
 
 struct NativeWindow {

@@ -24,6 +24,21 @@ QAccessible::Role accessibleRole(const platform::Control* control)
 
 using Accessibility = WindowTest;
 
+// The window is a frame with its caption as its name, and holds the controls and nothing else:
+// the timer, which shows nothing, is no accessible object.
+TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionHoldingItsControls)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&platform::windowOf(*m_form));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Form1");
+    QStringList children;
+    for (int i = 0; i < window->childCount(); ++i)
+        children << window->child(i)->object()->objectName();
+    children.sort();
+    EXPECT_EQ(children.join(' '), "Button1 Button2 Edit1 Edit2 Image1 Label1 Label2");
+}
+
 // A screen reader names each edit box by its label, each button by its caption, and the picture.
 TEST_F(Accessibility, ControlsAreNamedByTheirLabelsAndCaptions)
 {
@@ -43,6 +58,22 @@ TEST_F(Accessibility, ControlsAreNamedByTheirLabelsAndCaptions)
         EXPECT_EQ(accessibleText(expected.control, QAccessible::Name), QString::fromUtf8(expected.name));
     }
     EXPECT_EQ(accessibleText(m_form->Image1, QAccessible::Name), "obrázok");
+}
+
+// The picture is an image, with the image interface giving the description of what is drawn.
+TEST_F(Accessibility, PictureIsAnImageWithItsDescription)
+{
+    clickAutobus("3", "2");
+    QAccessibleInterface* picture
+        = QAccessible::queryAccessibleInterface(&platform::widgetOf(*m_form->Image1));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    QAccessibleImageInterface* image = picture->imageInterface();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(
+        image->imageDescription(), QString::fromUtf8("Autobus na azúrovej oblohe: 3 okná, 2 tváričky."));
+    EXPECT_EQ(image->imageSize(), QSize(728, 508));
+    EXPECT_EQ(image->imagePosition(), platform::windowOf(*m_form).mapToGlobal(QPoint(24, 16)));
 }
 
 struct Counts {

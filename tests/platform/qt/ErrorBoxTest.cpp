@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/ErrorReport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -31,13 +32,25 @@ struct ShownBox {
     bool everyLineInView = false;
     QImage picture;
     QString copied;
+    QStringList spoken; // the labels a screen reader reads as the box opens
 };
+
+void collectShowingLabels(QAccessibleInterface& accessible, QStringList& labels)
+{
+    if (accessible.state().invisible)
+        return;
+    if (accessible.role() == QAccessible::StaticText)
+        labels << accessible.text(QAccessible::Name);
+    for (int i = 0; i < accessible.childCount(); ++i)
+        collectShowingLabels(*accessible.child(i), labels);
+}
 
 ShownBox inspect(QMessageBox& box)
 {
     ShownBox shown;
     shown.insideTheScreen = box.screen()->availableGeometry().contains(box.frameGeometry());
     shown.text = box.text();
+    collectShowingLabels(*QAccessible::queryAccessibleInterface(&box), shown.spoken);
     auto* display = box.findChild<QTextEdit*>();
     if (!display || !display->isVisible())
         return shown;
@@ -93,6 +106,21 @@ TEST_F(ErrorBoundary, TheBoxShowsEveryMessageInFullWithinTheScreen)
         EXPECT_TRUE(shown.everyLineFitsItsWidth);
         EXPECT_TRUE(shown.everyLineInView);
         EXPECT_TRUE(shown.copied == text);
+    }
+}
+
+// The box's one showing label is its whole text, as reported, whatever it shows: a screen
+// reader reads it as the box opens.
+TEST_F(ErrorBoundary, AScreenReaderReadsTheWholeTextAsTheBoxOpens)
+{
+    const std::string messages[] = {
+        "\"abc\" is an invalid integer", "\"" + std::string(300, 'x') + "\" is an invalid integer",
+        "\"\u05D0\u05D1 12\" is an invalid integer", // shown set apart, read as reported
+    };
+    for (const std::string& message : messages) {
+        SCOPED_TRACE(message);
+        const ShownBox shown = reportAndInspect(message);
+        EXPECT_EQ(shown.spoken, QStringList { QString::fromStdString(platform::errorReportText(message)) });
     }
 }
 
