@@ -12,12 +12,12 @@
 #
 # Labels: unit (a class or a library on its own), gui (windows on Qt's offscreen platform),
 # conformance (our pictures against the GDI reference pictures), x11 (the real program on its
-# own X server, see tools/x-session), install (the installed program), fuzz (fuzz targets and
+# own X server, see tools/x-session), wayland (the real program on a headless compositor), install (the installed program), fuzz (fuzz targets and
 # their saved corpora).
 # Target names are snake_case: <what>_test for tests, <what>_fuzzer and <what>_corpus_test for
 # fuzz targets.
 
-set(autobusTestLabels unit gui conformance x11 install fuzz)
+set(autobusTestLabels unit gui conformance x11 wayland install fuzz)
 
 # The one place where tests are kept off the screen: a test that wants a display starts its
 # own X server and asks for the xcb platform itself.

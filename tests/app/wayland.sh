@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real program on Wayland, on a headless sway of its own: keys from a virtual keyboard
+# (wtype), pictures from the compositor (grim). "Autobus" with 3 and 2 paints the reference
+# picture; a text that is not a number opens the error box as the child of Form1 (its
+# xdg_toplevel names Form1's as parent); OK goes on, and Esc ends the program with exit code 0.
+# sway refuses to run as root: it and the program run as nobody.
+#   wayland.sh PROGRAM REFERENCE_FOLDER
+set -uo pipefail
+program=$1
+references=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/wayland.XXXXXX")
+chmod 755 "$work"
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
+chown 65534:65534 "$runtime"
+pids=()
+cleanUp() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanUp EXIT
+fail() {
+  echo "wayland: $*"
+  exit 1
+}
+nobody() {
+  nobodyCommand=(setpriv --reuid=65534 --regid=65534 --clear-groups env -i PATH=/usr/bin:/bin
+    XDG_RUNTIME_DIR="$runtime" HOME="$work" WLR_BACKENDS=headless WLR_RENDERER=pixman
+    WLR_LIBINPUT_NO_DEVICES=1 ${WAYLAND_DISPLAY:+WAYLAND_DISPLAY=$WAYLAND_DISPLAY}
+    ${SWAYSOCK:+SWAYSOCK=$SWAYSOCK} "$@")
+}
+asNobody() {
+  nobody "$@"
+  "${nobodyCommand[@]}"
+}
+# In the background, its pid (the command's own: setpriv and env exec it) in `started`.
+startAsNobody() {
+  nobody "$@"
+  "${nobodyCommand[@]}" &
+  started=$!
+  pids+=("$started")
+}
+waitFor() { # SECONDS COMMAND...
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+printf '%s\n' 'output HEADLESS-1 resolution 1400x800 position 0 0' 'default_border none' \
+  'xwayland disable' >"$work/config"
+chmod 644 "$work/config"
+startAsNobody sway -c "$work/config" >"$work/sway.log" 2>&1
+waitFor 15 compgen -G "$runtime/sway-ipc.*" >/dev/null || { cat "$work/sway.log"; fail "sway did not start"; }
+WAYLAND_DISPLAY=$(basename "$(compgen -G "$runtime/wayland-?" | head -n 1)")
+SWAYSOCK=$(compgen -G "$runtime/sway-ipc.*" | head -n 1)
+# A keyboard on the seat before the program starts, or its window never gets the keyboard.
+startAsNobody wtype -s 600000 -k F24
+sleep 0.3
+
+# The protocol log shows which window the error box names as its parent.
+startAsNobody env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" 2>"$runtime/protocol.log"
+programPid=$started
+shows() { asNobody swaymsg -t get_tree 2>/dev/null | grep -q "\"name\": \"$1\""; }
+showsNo() { ! shows "$1"; }
+waitFor 15 shows Form1 || fail "no window Form1"
+asNobody swaymsg '[title="^Form1$"] focus' >/dev/null
+keys() { asNobody wtype "$@"; }
+
+# From Button1: Tab to Button2, Edit1; 3; Tab to Edit2; 2; Tab back to Button1; Space.
+keys -k Tab -k Tab 3 -k Tab 2 -k Tab -k space
+# The picture control lies at the layout's place in the window, which sway puts at the
+# output's corner, without a border.
+matched=
+pictureIsAReference() {
+  asNobody grim "$runtime/screen.png" 2>/dev/null || return 1
+  pngtopnm "$runtime/screen.png" | pnmcut -left 24 -top 16 -width 728 -height 508 >"$work/picture.ppm"
+  local reference
+  for reference in bus-3-2-tick bus-3-2-tick-tick bus-3-2-tick-tick-tick; do
+    if pngtopnm "$references/$reference.png" | cmp -s - "$work/picture.ppm"; then
+      matched=$reference
+      return 0
+    fi
+  done
+  return 1
+}
+waitFor 15 pictureIsAReference || {
+  pnmtopng "$work/picture.ppm" >"${TMPDIR:-/tmp}/autobus-on-wayland.png"
+  fail "the picture is none of the references; it is in ${TMPDIR:-/tmp}/autobus-on-wayland.png"
+}
+echo "the picture is $matched"
+
+# "x" in Edit2 (Tab to Button2, Edit1, Edit2), then Tab to Button1 and Space: the box opens.
+keys -k Tab -k Tab -k Tab -M ctrl a -m ctrl x -k Tab -k space
+waitFor 10 shows autobus || fail "no error box"
+# The first top-level is Form1's; the box's names it as its parent.
+form=$(grep -o -m 1 'get_toplevel(new id xdg_toplevel@[0-9]*' "$runtime/protocol.log" | grep -o '[0-9]*$')
+grep -q "xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@$form)" "$runtime/protocol.log" \
+  || fail "the error box names no parent, or not Form1 (xdg_toplevel@$form)"
+echo "the error box is the child of Form1"
+keys -k Return # OK, the default
+waitFor 10 showsNo autobus || fail "the error box stays after OK"
+kill -0 "$programPid" 2>/dev/null || fail "the program ended after OK"
+
+keys -k space # "Autobus" again: the same box
+waitFor 10 shows autobus || fail "no second error box"
+keys -k Escape
+ended() { ! kill -0 "$programPid" 2>/dev/null; }
+waitFor 10 ended || fail "the program still runs after Esc"
+status=0
+wait "$programPid" || status=$?
+echo "exit code $status"
+[ "$status" -eq 0 ] || fail "exit code $status after Esc"
+echo "ok"
