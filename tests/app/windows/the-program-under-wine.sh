@@ -43,7 +43,9 @@ pictureNow() {
   pnmcut -left $((centreX - 728 / 2)) -top $((centreY - 508 / 2)) -width 728 -height 508 \
     "$XSESSION_DIR/window.ppm" >"$XSESSION_DIR/picture.ppm"
 }
-for reference in bus-3-2-tick bus-3-2-tick-tick bus-3-2-tick-tick-tick; do
+# The picture after one, two or three ticks: from the third on, every tick leaves one of them.
+ticked=(bus-3-2-tick bus-3-2-tick-tick bus-3-2-tick-tick-tick)
+for reference in "${ticked[@]}"; do
   pngtopnm "$references/$reference.png" >"$XSESSION_DIR/$reference.ppm"
 done
 matched=
@@ -52,7 +54,7 @@ deadline=$((SECONDS + 15))
 while [ -z "$matched" ]; do
   pictureNow
   looks=$((looks + 1))
-  for reference in bus-3-2-tick bus-3-2-tick-tick bus-3-2-tick-tick-tick; do
+  for reference in "${ticked[@]}"; do
     ! cmp -s "$XSESSION_DIR/picture.ppm" "$XSESSION_DIR/$reference.ppm" || matched=$reference
   done
   [ -n "$matched" ] || [ $SECONDS -lt $deadline ] || {
