@@ -56,15 +56,19 @@ void EllipseQuadrant::findRows(Rows asked)
 // From the right end of the middle row, step to whichever of the diagonal, left and upper
 // neighbour has the smallest |F| for F(u,v) = B²u² + A²v² - A²B² (ties in that order), until
 // the centre column. An even width then climbs its two centre columns while F(1,v) <= 0; an odd
-// width stops at once, so tall thin ellipses lose their tips.
+// width stops at once, so tall thin ellipses lose their tips. F moves by differences: a step
+// left adds leftStep = B²(4 - 4u), a step up upStep = A²(4v + 4), and each of those grows by
+// 8B² and 8A² as u falls and v rises.
 void EllipseQuadrant::walk()
 {
     const std::int64_t aa = m_a * m_a;
     const std::int64_t bb = m_b * m_b;
-    const auto f = [&](std::int64_t u, std::int64_t v) { return bb * u * u + aa * v * v - aa * bb; };
     const std::int64_t centre = m_a & 1;
     std::int64_t u = m_a;
     std::int64_t v = firstV();
+    std::int64_t f = bb * u * u + aa * v * v - aa * bb;
+    std::int64_t leftStep = bb * (4 - 4 * u);
+    std::int64_t upStep = aa * (4 * v + 4);
     m_firstKept = -2;
     m_rows.assign(2, beyondMiddle());
     m_rows.push_back({ u, u });
@@ -72,9 +76,9 @@ void EllipseQuadrant::walk()
         bool left = true;
         bool up = false;
         if (v + 2 <= m_b) {
-            const std::int64_t diagonal = std::abs(f(u - 2, v + 2));
-            const std::int64_t horizontal = std::abs(f(u - 2, v));
-            const std::int64_t vertical = std::abs(f(u, v + 2));
+            const std::int64_t diagonal = std::abs(f + leftStep + upStep);
+            const std::int64_t horizontal = std::abs(f + leftStep);
+            const std::int64_t vertical = std::abs(f + upStep);
             if (diagonal <= horizontal && diagonal <= vertical)
                 up = true;
             else if (horizontal > vertical) {
@@ -82,18 +86,27 @@ void EllipseQuadrant::walk()
                 up = true;
             }
         }
-        if (left)
+        if (left) {
             u -= 2;
+            f += leftStep;
+            leftStep += 8 * bb;
+        }
         if (up) {
             v += 2;
+            f += upStep;
+            upStep += 8 * aa;
             m_rows.push_back({ u, u });
         } else {
             m_rows.back().low = u;
         }
     }
+    // Here u = 1 for an even width.
     if (centre == 1)
-        for (; v + 2 <= m_b && f(1, v + 2) <= 0; v += 2)
+        for (; v + 2 <= m_b && f + upStep <= 0; v += 2) {
+            f += upStep;
+            upStep += 8 * aa;
             m_rows.push_back({ 1, 1 });
+        }
     m_rowCount = static_cast<std::int64_t>(m_rows.size()) - 2;
     m_rows.insert(m_rows.end(), 2, beyondLast());
 }
