@@ -57,6 +57,13 @@ private:
 // C = (1,1)) with each component rounded to nearest, halves up.
 template<class Painter> void wideLine(Painter& painter, Point64 from, Point64 to, Color color)
 {
+    // Level and upright lines (the wheels' spokes) come out as the box around their ends'
+    // blocks, the normal being (0, 1) or (-1, 0): paint it at once.
+    if (from.x == to.x || from.y == to.y) {
+        painter.paintRows({ std::min(from.y, to.y) - 1, std::max(from.y, to.y) },
+            { std::min(from.x, to.x) - 1, std::max(from.x, to.x) }, color);
+        return;
+    }
     const bool inOrder = from.x < to.x || (from.x == to.x && from.y <= to.y);
     const Point64 p0 = inOrder ? from : to;
     const Point64 p1 = inOrder ? to : from;
