@@ -144,6 +144,22 @@ EllipseQuadrant::Rows rowsRead(const Rect& box, std::int64_t first, std::int64_t
     return { std::max<std::int64_t>(nearest - 1, 0), std::max(quadrantRow(first), quadrantRow(last)) + 1 };
 }
 
+// The box of the pixels paintThin or paintWide paints: the widest rows are the middle ones,
+// from the box's left column (one further left with the wide pen) to its right one, and the
+// rows run from the quadrant's last row above the middle to its last row below (and the row
+// above those with the wide pen).
+struct PaintedBox {
+    Run rows;
+    Run columns;
+};
+PaintedBox paintedBox(const PlacedQuadrant& q, PenKind pen)
+{
+    const std::int64_t wide = pen == PenKind::Wide ? 1 : 0;
+    const std::int64_t lastRow = q.rowCount() - 1;
+    return { { q.upperRow() - lastRow - wide, q.lowerRow() + lastRow },
+        { std::int64_t { q.box().left } - wide, std::int64_t { q.box().right } - 1 } };
+}
+
 // Boxes 2 pixels wide or high or less with the thin pen: the whole box in the pen.
 template<class Painter> void paintSmall(Painter& painter, const Rect& box, Color color)
 {
@@ -184,10 +200,19 @@ void ellipse(Painter& painter, const Rect& corners, const Paint& paint, EllipseS
     const std::int64_t lastRow = std::min(std::int64_t { box.bottom } - 1, painter.height() - 1);
     const EllipseQuadrant quadrant(w, h, scratch.quadrant, rowsRead(box, firstRow, lastRow));
     const PlacedQuadrant placed(box, quadrant);
-    if (paint.pen == PenKind::Thin)
-        paintThin(painter, placed, paint);
-    else
-        paintWide(painter, placed, paint);
+    const auto paintWith = [&](auto& rowPainter) {
+        if (paint.pen == PenKind::Thin)
+            paintThin(rowPainter, placed, paint);
+        else
+            paintWide(rowPainter, placed, paint);
+    };
+    const PaintedBox painted = paintedBox(placed, paint.pen);
+    if (painter.holds(painted.rows, painted.columns)) {
+        typename Painter::Unclipped unclipped(painter, painted.rows, painted.columns);
+        paintWith(unclipped);
+    } else {
+        paintWith(painter);
+    }
 }
 
 template void ellipse(SpanPainter&, const Rect&, const Paint&, EllipseScratch&);

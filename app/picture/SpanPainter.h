@@ -48,7 +48,7 @@ public:
         last = std::min(last, m_width - 1);
         if (first > last)
             return;
-        write(m_words + y * m_width, y, first, last, color, Bitmap::word(color));
+        write(rowWords(y), y, first, last, color, Bitmap::word(color));
         grow(y, first, last);
     }
 
@@ -63,7 +63,7 @@ public:
             return;
         const std::uint32_t word = Bitmap::word(color);
         for (std::int64_t y = top; y <= bottom; ++y)
-            write(m_words + y * m_width, y, first, last, color, word);
+            write(rowWords(y), y, first, last, color, word);
         grow(top, first, last);
         grow(bottom, first, last);
     }
@@ -79,13 +79,51 @@ public:
         const std::int64_t last = std::min(row.last, m_width - 1);
         if (first > last)
             return;
-        std::uint32_t* const words = m_words + y * m_width;
+        std::uint32_t* const words = rowWords(y);
         const std::uint32_t outlineWord = Bitmap::word(outline);
         write(words, y, first, std::min(inside.first - 1, last), outline, outlineWord);
         write(words, y, std::max(inside.first, first), std::min(inside.last, last), fill, Bitmap::word(fill));
         write(words, y, std::max(inside.last + 1, first), last, outline, outlineWord);
         grow(y, first, last);
     }
+
+    // Whether the pixels rows x columns all lie in the bitmap.
+    bool holds(Run rows, Run columns) const
+    {
+        return rows.first >= 0 && rows.last < m_height && columns.first >= 0 && columns.last < m_width;
+    }
+
+    // The same painting for a shape whose pixels are exactly the box rows x columns, which the
+    // bitmap holds: nothing is clipped, and the box grows once instead of row by row.
+    class Unclipped {
+    public:
+        Unclipped(BasicSpanPainter& painter, Run rows, Run columns)
+            : m_painter(painter)
+        {
+            painter.grow(rows.first, columns.first, columns.last);
+            painter.grow(rows.last, columns.first, columns.last);
+        }
+
+        std::int64_t width() const { return m_painter.m_width; }
+        std::int64_t height() const { return m_painter.m_height; }
+
+        void paint(std::int64_t y, std::int64_t first, std::int64_t last, Color color)
+        {
+            m_painter.write(m_painter.rowWords(y), y, first, last, color, Bitmap::word(color));
+        }
+
+        void paintFramed(std::int64_t y, Run row, Run inside, Color outline, Color fill)
+        {
+            std::uint32_t* const words = m_painter.rowWords(y);
+            const std::uint32_t outlineWord = Bitmap::word(outline);
+            m_painter.write(words, y, row.first, inside.first - 1, outline, outlineWord);
+            m_painter.write(words, y, inside.first, inside.last, fill, Bitmap::word(fill));
+            m_painter.write(words, y, inside.last + 1, row.last, outline, outlineWord);
+        }
+
+    private:
+        BasicSpanPainter& m_painter;
+    };
 
     // The box inside the bitmap holding every painted pixel; empty when nothing was painted.
     Rect changed() const
@@ -97,6 +135,8 @@ public:
     }
 
 private:
+    std::uint32_t* rowWords(std::int64_t y) const { return m_words + y * m_width; }
+
     // Pixels first..last of the row at words; nothing when first > last.
     void write(std::uint32_t* words, std::int64_t y, std::int64_t first, std::int64_t last, Color color,
         std::uint32_t word)

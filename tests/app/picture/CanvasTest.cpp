@@ -193,6 +193,8 @@ TEST(CanvasTest, ReportsTheBoxAroundTheChangedPixelsOrNothing)
         { "ellipse pen 2", 2, [](Canvas& c) { c.ellipse(10, 10, 25, 25); } },
         { "ellipse over the right and bottom", 2, [](Canvas& c) { c.ellipse(50, 30, 90, 70); } },
         { "ellipse over the left and top", 1, [](Canvas& c) { c.ellipse(-20, -30, 10, 5); } },
+        { "tall thin ellipse loses its tips", 1, [](Canvas& c) { c.ellipse(10, 2, 13, 42); } },
+        { "tall thin ellipse pen 2 loses its tips", 2, [](Canvas& c) { c.ellipse(10, 2, 13, 42); } },
         { "line pen 1 leaves its end out", 1,
             [](Canvas& c) {
                 c.moveTo(40, 30);
@@ -202,6 +204,16 @@ TEST(CanvasTest, ReportsTheBoxAroundTheChangedPixelsOrNothing)
             [](Canvas& c) {
                 c.moveTo(40, 30);
                 c.lineTo(10, 2);
+            } },
+        { "upright line pen 2", 2,
+            [](Canvas& c) {
+                c.moveTo(20, 40);
+                c.lineTo(20, 10);
+            } },
+        { "level line pen 2 over the left", 2,
+            [](Canvas& c) {
+                c.moveTo(30, 12);
+                c.lineTo(-5, 12);
             } },
         { "zero-length line pen 2", 2,
             [](Canvas& c) {
