@@ -49,21 +49,12 @@ private:
     std::size_t m_count = 0;
 };
 
-} // namespace
-
 // With P0 the end with the smaller x (then y) and d = P1 - P0: the 2x2 blocks x-1..x, y-1..y at
 // both ends, united with the parallelogram P0+A, P1+A, P1+C, P0+C filled by the winding rule,
 // where A is the unit normal (-dy, dx)/|d| (for dy >= 0, C = (1,-1)) or (dy, -dx)/|d| (for dy < 0,
 // C = (1,1)) with each component rounded to nearest, halves up.
-template<class Painter> void wideLine(Painter& painter, Point64 from, Point64 to, Color color)
+template<class Painter> void paintWideLine(Painter& painter, Point64 from, Point64 to, Color color)
 {
-    // Level and upright lines (the wheels' spokes) come out as the box around their ends'
-    // blocks, the normal being (0, 1) or (-1, 0): paint it at once.
-    if (from.x == to.x || from.y == to.y) {
-        painter.paintRows({ std::min(from.y, to.y) - 1, std::max(from.y, to.y) },
-            { std::min(from.x, to.x) - 1, std::max(from.x, to.x) }, color);
-        return;
-    }
     const bool inOrder = from.x < to.x || (from.x == to.x && from.y <= to.y);
     const Point64 p0 = inOrder ? from : to;
     const Point64 p1 = inOrder ? to : from;
@@ -111,6 +102,28 @@ template<class Painter> void wideLine(Painter& painter, Point64 from, Point64 to
     }
     for (; y <= last; ++y)
         paintWithEnds(y);
+}
+
+} // namespace
+
+// Its pixels have the box of its ends' blocks (each reaches one pixel left of and above its end):
+// the body's runs stay within the blocks' columns and rows.
+template<class Painter> void wideLine(Painter& painter, Point64 from, Point64 to, Color color)
+{
+    const Run rows { std::min(from.y, to.y) - 1, std::max(from.y, to.y) };
+    const Run columns { std::min(from.x, to.x) - 1, std::max(from.x, to.x) };
+    // Level and upright lines (the wheels' spokes) are that box, the normal being (0, 1) or
+    // (-1, 0): paint it at once.
+    if (from.x == to.x || from.y == to.y) {
+        painter.paintRows(rows, columns, color);
+        return;
+    }
+    if (painter.holds(rows, columns)) {
+        typename Painter::Unclipped unclipped(painter, rows, columns);
+        paintWideLine(unclipped, from, to, color);
+    } else {
+        paintWideLine(painter, from, to, color);
+    }
 }
 
 template void wideLine(SpanPainter&, Point64, Point64, Color);
