@@ -52,7 +52,8 @@ private:
 // With P0 the end with the smaller x (then y) and d = P1 - P0: the 2x2 blocks x-1..x, y-1..y at
 // both ends, united with the parallelogram P0+A, P1+A, P1+C, P0+C filled by the winding rule,
 // where A is the unit normal (-dy, dx)/|d| (for dy >= 0, C = (1,-1)) or (dy, -dx)/|d| (for dy < 0,
-// C = (1,1)) with each component rounded to nearest, halves up.
+// C = (1,1)) with each component rounded to nearest, halves up. For lines neither level nor
+// upright, which wideLine paints at once.
 template<class Painter> void paintWideLine(Painter& painter, Point64 from, Point64 to, Color color)
 {
     const bool inOrder = from.x < to.x || (from.x == to.x && from.y <= to.y);
@@ -61,16 +62,14 @@ template<class Painter> void paintWideLine(Painter& painter, Point64 from, Point
     const std::int64_t dx = p1.x - p0.x;
     const std::int64_t dy = p1.y - p0.y;
 
-    std::array<Point64, 4> corners {};
-    if (dx != 0 || dy != 0) {
-        const Int128 lengthSquared = Int128 { dx } * dx + Int128 { dy } * dy;
-        const Point64 a = dy >= 0
-            ? Point64 { roundedComponent(-dy, lengthSquared), roundedComponent(dx, lengthSquared) }
-            : Point64 { roundedComponent(dy, lengthSquared), roundedComponent(-dx, lengthSquared) };
-        const Point64 c { 1, dy >= 0 ? -1 : 1 };
-        corners = { Point64 { p0.x + a.x, p0.y + a.y }, Point64 { p1.x + a.x, p1.y + a.y },
-            Point64 { p1.x + c.x, p1.y + c.y }, Point64 { p0.x + c.x, p0.y + c.y } };
-    }
+    const Int128 lengthSquared = Int128 { dx } * dx + Int128 { dy } * dy;
+    const Point64 a = dy >= 0
+        ? Point64 { roundedComponent(-dy, lengthSquared), roundedComponent(dx, lengthSquared) }
+        : Point64 { roundedComponent(dy, lengthSquared), roundedComponent(-dx, lengthSquared) };
+    const Point64 c { 1, dy >= 0 ? -1 : 1 };
+    const std::array<Point64, 4> corners { Point64 { p0.x + a.x, p0.y + a.y },
+        Point64 { p1.x + a.x, p1.y + a.y }, Point64 { p1.x + c.x, p1.y + c.y },
+        Point64 { p0.x + c.x, p0.y + c.y } };
     ConvexRows body(corners);
 
     // The rows of the ends' blocks unite them with the body; the rows between have the body alone.
@@ -96,10 +95,21 @@ template<class Painter> void paintWideLine(Painter& painter, Point64 from, Point
     std::int64_t y = first;
     for (; y < betweenFirst && y <= last; ++y)
         paintWithEnds(y);
-    for (; y <= betweenLast; ++y) {
-        const Run inside = body.row(y);
-        painter.paint(y, inside.first, inside.last, color);
+    if (y > betweenLast) {
+        for (; y <= last; ++y)
+            paintWithEnds(y);
+        return;
     }
+    // Between the ends' rows the body lies between its long sides, P0+A to P1+A and P0+C to
+    // P1+C, which the caps at the ends do not reach; the body takes up again after them.
+    const bool down = dy > 0;
+    EdgeCrossing sideA(down ? corners[0] : corners[1], down ? corners[1] : corners[0]);
+    EdgeCrossing sideC(down ? corners[3] : corners[2], down ? corners[2] : corners[3]);
+    sideA.start(y);
+    sideC.start(y);
+    for (; y <= betweenLast; ++y, sideA.step(), sideC.step())
+        painter.paint(y, std::min(sideA.x(), sideC.x()), std::max(sideA.x(), sideC.x()) - 1, color);
+    body = ConvexRows(corners);
     for (; y <= last; ++y)
         paintWithEnds(y);
 }
