@@ -24,9 +24,17 @@ inline std::int64_t floorDiv(std::int64_t n, std::int64_t d)
     return (n % d != 0 && n < 0) ? q - 1 : q;
 }
 
-// ceil(n / d) for d > 0.
+// ceil(n / d) for d > 0. Operands that fit in 64 bits are divided there: a division in 128 bits
+// is a call that takes several times as long.
 inline Int128 ceilDiv(Int128 n, Int128 d)
 {
+    const auto fits = [](Int128 x) { return x == static_cast<std::int64_t>(x); };
+    if (fits(n) && fits(d)) {
+        const auto n64 = static_cast<std::int64_t>(n);
+        const auto d64 = static_cast<std::int64_t>(d);
+        const std::int64_t q = n64 / d64;
+        return (n64 % d64 != 0 && n64 > 0) ? q + 1 : q;
+    }
     const Int128 q = n / d;
     return (n % d != 0 && n > 0) ? q + 1 : q;
 }
