@@ -55,25 +55,16 @@ private:
     std::int64_t m_remainder = 0;
 };
 
-} // namespace
-
-// n = max(|dx|, |dy|) pixels i = 0..n-1: the major coordinate moves by one per pixel, the minor
-// one is start + i·d/n rounded to nearest with exact halves towards minus infinity. A zero-length
-// line draws nothing. Only the steps whose major coordinate lies inside the bitmap are walked.
-template<class Painter> void thinLine(Painter& painter, Point64 from, Point64 to, Color color)
+// The pixels i = first..last of the line (see thinLine): along x one span a row, else one pixel.
+template<class Painter>
+void paintSteps(
+    Painter& painter, Point64 from, Point64 to, Color color, std::int64_t first, std::int64_t last)
 {
     const std::int64_t dx = to.x - from.x;
     const std::int64_t dy = to.y - from.y;
     const std::int64_t n = std::max(std::abs(dx), std::abs(dy));
-    if (n == 0)
-        return;
     const bool alongX = std::abs(dx) >= std::abs(dy);
     const int step = (alongX ? dx : dy) > 0 ? 1 : -1;
-    std::int64_t first = 0;
-    std::int64_t last = 0;
-    if (alongX ? !visibleSteps(from.x, step, painter.width(), n, first, last)
-               : !visibleSteps(from.y, step, painter.height(), n, first, last))
-        return;
     MinorStepper minor(first, alongX ? dy : dx, n);
     if (!alongX) {
         for (std::int64_t i = first; i <= last; ++i, minor.next()) {
@@ -82,7 +73,6 @@ template<class Painter> void thinLine(Painter& painter, Point64 from, Point64 to
         }
         return;
     }
-    // Along x: one span per row.
     std::int64_t runStart = from.x + step * first;
     std::int64_t y = from.y + minor.offset();
     for (std::int64_t i = first; i <= last; ++i, minor.next()) {
@@ -96,6 +86,40 @@ template<class Painter> void thinLine(Painter& painter, Point64 from, Point64 to
     }
     const std::int64_t runEnd = from.x + step * last;
     painter.paint(y, std::min(runStart, runEnd), std::max(runStart, runEnd), color);
+}
+
+} // namespace
+
+// n = max(|dx|, |dy|) pixels i = 0..n-1: the major coordinate moves by one per pixel, the minor
+// one is start + i·d/n rounded to nearest with exact halves towards minus infinity. A zero-length
+// line draws nothing. Only the steps whose major coordinate lies inside the bitmap are walked;
+// a line wholly inside is painted unclipped, its box being that of its first and last pixel
+// (both coordinates move monotonically).
+template<class Painter> void thinLine(Painter& painter, Point64 from, Point64 to, Color color)
+{
+    const std::int64_t dx = to.x - from.x;
+    const std::int64_t dy = to.y - from.y;
+    const std::int64_t n = std::max(std::abs(dx), std::abs(dy));
+    if (n == 0)
+        return;
+    const bool alongX = std::abs(dx) >= std::abs(dy);
+    const int step = (alongX ? dx : dy) > 0 ? 1 : -1;
+    const std::int64_t lastMinor = MinorStepper(n - 1, alongX ? dy : dx, n).offset();
+    const Point64 end = alongX ? Point64 { from.x + step * (n - 1), from.y + lastMinor }
+                               : Point64 { from.x + lastMinor, from.y + step * (n - 1) };
+    const Run rows { std::min(from.y, end.y), std::max(from.y, end.y) };
+    const Run columns { std::min(from.x, end.x), std::max(from.x, end.x) };
+    if (painter.holds(rows, columns)) {
+        typename Painter::Unclipped unclipped(painter, rows, columns);
+        paintSteps(unclipped, from, to, color, 0, n - 1);
+        return;
+    }
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    if (alongX ? !visibleSteps(from.x, step, painter.width(), n, first, last)
+               : !visibleSteps(from.y, step, painter.height(), n, first, last))
+        return;
+    paintSteps(painter, from, to, color, first, last);
 }
 
 template void thinLine(SpanPainter&, Point64, Point64, Color);
