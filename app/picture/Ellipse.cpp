@@ -49,12 +49,14 @@ template<class Painter> void paintThin(Painter& painter, const PlacedQuadrant& q
     const std::int64_t lastRow = q.rowCount() - 1;
     const std::int64_t first = std::max<std::int64_t>(q.upperRow() - lastRow, 0);
     const std::int64_t last = std::min(q.lowerRow() + lastRow, painter.height() - 1);
+    // With the pen and brush alike (the faces) every row is one span.
+    const bool oneColour = paint.penColor == paint.brushColor;
     for (std::int64_t y = first; y <= last; ++y) {
         const std::int64_t k = y <= q.upperRow() ? q.upperRow() - y : y - q.lowerRow();
         const std::int64_t high = q.row(k).high;
         const std::int64_t right = q.rightColumn(high);
-        const std::int64_t inside = k < lastRow ? std::min(high - 2, q.row(k + 1).high) : -1;
-        if (inside < 0 || paint.penColor == paint.brushColor) {
+        const std::int64_t inside = k < lastRow && !oneColour ? std::min(high - 2, q.row(k + 1).high) : -1;
+        if (inside < 0) {
             painter.paint(y, q.mirror() - right, right, paint.penColor);
             continue;
         }
