@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sched.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -281,13 +282,28 @@ void printSummary(
     }
 }
 
+// Keeps this process, and the reference renderer it starts, on the CPU it runs on: the CPUs of a
+// shared machine may differ in speed (on the development machine two of eight by a third), and a
+// ratio of times taken on two of them would compare the CPUs.
+void stayOnThisCpu()
+{
+    const int cpu = ::sched_getcpu();
+    if (cpu < 0)
+        return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    ::sched_setaffinity(0, sizeof one, &one);
+}
+
 } // namespace
 
 // picture_bench [--gdi] [Google Benchmark options]. By default each benchmark runs 15 times,
-// the runs of all four in random order, so that a change in the machine's speed reaches ours and
-// the floor alike; the summary takes the medians.
+// the runs of all four in random order and on one CPU, so that a change in the machine's speed
+// reaches ours and the floor alike; the summary takes the medians.
 int main(int argc, char** argv)
 {
+    stayOnThisCpu();
     std::vector<char*> arguments { argv[0] };
     std::array<std::string, 4> defaults { "--benchmark_repetitions=15", "--benchmark_min_time=0.05",
         "--benchmark_enable_random_interleaving=true", "--benchmark_report_aggregates_only=true" };
