@@ -93,8 +93,9 @@ public:
         return rows.first >= 0 && rows.last < m_height && columns.first >= 0 && columns.last < m_width;
     }
 
-    // The same painting for a shape whose pixels are exactly the box rows x columns, which the
-    // bitmap holds: nothing is clipped, and the box grows once instead of row by row.
+    // The same painting for a shape whose pixels have the box rows x columns (they reach each of
+    // its sides), which the bitmap holds: nothing is clipped, and the changed box grows once
+    // instead of row by row.
     class Unclipped {
     public:
         Unclipped(BasicSpanPainter& painter, Run rows, Run columns)

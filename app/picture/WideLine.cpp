@@ -95,21 +95,18 @@ template<class Painter> void paintWideLine(Painter& painter, Point64 from, Point
     std::int64_t y = first;
     for (; y < betweenFirst && y <= last; ++y)
         paintWithEnds(y);
-    if (y > betweenLast) {
-        for (; y <= last; ++y)
-            paintWithEnds(y);
-        return;
-    }
     // Between the ends' rows the body lies between its long sides, P0+A to P1+A and P0+C to
-    // P1+C, which the caps at the ends do not reach; the body takes up again after them.
-    const bool down = dy > 0;
-    EdgeCrossing sideA(down ? corners[0] : corners[1], down ? corners[1] : corners[0]);
-    EdgeCrossing sideC(down ? corners[3] : corners[2], down ? corners[2] : corners[3]);
-    sideA.start(y);
-    sideC.start(y);
-    for (; y <= betweenLast; ++y, sideA.step(), sideC.step())
-        painter.paint(y, std::min(sideA.x(), sideC.x()), std::max(sideA.x(), sideC.x()) - 1, color);
-    body = ConvexRows(corners);
+    // P1+C, which the caps at the ends do not reach; the body's rows start again after them.
+    if (y <= betweenLast) {
+        const bool down = dy > 0;
+        EdgeCrossing sideA(down ? corners[0] : corners[1], down ? corners[1] : corners[0]);
+        EdgeCrossing sideC(down ? corners[3] : corners[2], down ? corners[2] : corners[3]);
+        sideA.start(y);
+        sideC.start(y);
+        for (; y <= betweenLast; ++y, sideA.step(), sideC.step())
+            painter.paint(y, std::min(sideA.x(), sideC.x()), std::max(sideA.x(), sideC.x()) - 1, color);
+        body = ConvexRows(corners);
+    }
     for (; y <= last; ++y)
         paintWithEnds(y);
 }
