@@ -20,18 +20,6 @@ constexpr std::uint32_t white = 0xFFFFFF;
 constexpr std::uint32_t grey = 0x808080;
 constexpr std::uint32_t black = 0x000000;
 
-void registerPictureClass(WNDPROC procedure)
-{
-    WNDCLASSEXW windowClass {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = pictureClass;
-    RegisterClassExW(&windowClass);
-}
-
 BITMAPINFO topDownBitmap()
 {
     BITMAPINFO info {};
@@ -46,9 +34,21 @@ BITMAPINFO topDownBitmap()
 
 } // namespace
 
+void registerWindowClass(const wchar_t* name, WNDPROC procedure)
+{
+    WNDCLASSEXW windowClass {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = name;
+    RegisterClassExW(&windowClass);
+}
+
 FloorPicture::FloorPicture(HWND parent)
 {
-    registerPictureClass(&FloorPicture::procedure);
+    registerWindowClass(pictureClass, &FloorPicture::procedure);
     m_window = CreateWindowExW(0, pictureClass, L"", WS_CHILD | WS_VISIBLE, 24, 16, pictureWidth,
         pictureHeight, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

@@ -55,19 +55,12 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 HWND createForm()
 {
-    WNDCLASSEXW windowClass {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = formProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = formClass;
-    RegisterClassExW(&windowClass);
+    registerWindowClass(formClass, formProcedure);
     // The client area at the layout's place and size, the frame around it.
     RECT frame { 296, 101, 296 + 986, 101 + 559 };
     AdjustWindowRectEx(&frame, formStyle, FALSE, 0);
     return CreateWindowExW(0, formClass, L"Form1", formStyle, frame.left, frame.top, frame.right - frame.left,
-        frame.bottom - frame.top, nullptr, nullptr, windowClass.hInstance, nullptr);
+        frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 // A control's place as the layout gives it.
