@@ -55,17 +55,31 @@ private:
     std::int64_t m_remainder = 0;
 };
 
-// The pixels i = first..last of the line (see thinLine): along x one span a row, else one pixel.
-template<class Painter>
-void paintSteps(
-    Painter& painter, Point64 from, Point64 to, Color color, std::int64_t first, std::int64_t last)
+// A line from `from` as thinLine steps it: n pixels, one along the major coordinate each, whose
+// minor coordinate moves by d/n a step; step is +1 or -1.
+struct LineSteps {
+    std::int64_t n = 0;
+    bool alongX = true;
+    int step = 1;
+    std::int64_t d = 0;
+};
+
+LineSteps lineSteps(Point64 from, Point64 to)
 {
     const std::int64_t dx = to.x - from.x;
     const std::int64_t dy = to.y - from.y;
-    const std::int64_t n = std::max(std::abs(dx), std::abs(dy));
     const bool alongX = std::abs(dx) >= std::abs(dy);
-    const int step = (alongX ? dx : dy) > 0 ? 1 : -1;
-    MinorStepper minor(first, alongX ? dy : dx, n);
+    return { std::max(std::abs(dx), std::abs(dy)), alongX, (alongX ? dx : dy) > 0 ? 1 : -1,
+        alongX ? dy : dx };
+}
+
+// The pixels i = first..last of the line: along x one span a row, else one pixel.
+template<class Painter>
+void paintSteps(
+    Painter& painter, Point64 from, const LineSteps& line, Color color, std::int64_t first, std::int64_t last)
+{
+    const auto [n, alongX, step, d] = line;
+    MinorStepper minor(first, d, n);
     if (!alongX) {
         for (std::int64_t i = first; i <= last; ++i, minor.next()) {
             const std::int64_t x = from.x + minor.offset();
@@ -97,21 +111,18 @@ void paintSteps(
 // (both coordinates move monotonically).
 template<class Painter> void thinLine(Painter& painter, Point64 from, Point64 to, Color color)
 {
-    const std::int64_t dx = to.x - from.x;
-    const std::int64_t dy = to.y - from.y;
-    const std::int64_t n = std::max(std::abs(dx), std::abs(dy));
+    const LineSteps line = lineSteps(from, to);
+    const auto [n, alongX, step, d] = line;
     if (n == 0)
         return;
-    const bool alongX = std::abs(dx) >= std::abs(dy);
-    const int step = (alongX ? dx : dy) > 0 ? 1 : -1;
-    const std::int64_t lastMinor = MinorStepper(n - 1, alongX ? dy : dx, n).offset();
+    const std::int64_t lastMinor = MinorStepper(n - 1, d, n).offset();
     const Point64 end = alongX ? Point64 { from.x + step * (n - 1), from.y + lastMinor }
                                : Point64 { from.x + lastMinor, from.y + step * (n - 1) };
     const Run rows { std::min(from.y, end.y), std::max(from.y, end.y) };
     const Run columns { std::min(from.x, end.x), std::max(from.x, end.x) };
     if (painter.holds(rows, columns)) {
         typename Painter::Unclipped unclipped(painter, rows, columns);
-        paintSteps(unclipped, from, to, color, 0, n - 1);
+        paintSteps(unclipped, from, line, color, 0, n - 1);
         return;
     }
     std::int64_t first = 0;
@@ -119,7 +130,7 @@ template<class Painter> void thinLine(Painter& painter, Point64 from, Point64 to
     if (alongX ? !visibleSteps(from.x, step, painter.width(), n, first, last)
                : !visibleSteps(from.y, step, painter.height(), n, first, last))
         return;
-    paintSteps(painter, from, to, color, first, last);
+    paintSteps(painter, from, line, color, first, last);
 }
 
 template void thinLine(SpanPainter&, Point64, Point64, Color);

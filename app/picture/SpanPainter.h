@@ -105,7 +105,6 @@ public:
             painter.grow(rows.last, columns.first, columns.last);
         }
 
-        std::int64_t width() const { return m_painter.m_width; }
         std::int64_t height() const { return m_painter.m_height; }
 
         void paint(std::int64_t y, std::int64_t first, std::int64_t last, Color color)
