@@ -202,19 +202,13 @@ void ellipse(Painter& painter, const Rect& corners, const Paint& paint, EllipseS
     const std::int64_t lastRow = std::min(std::int64_t { box.bottom } - 1, painter.height() - 1);
     const EllipseQuadrant quadrant(w, h, scratch.quadrant, rowsRead(box, firstRow, lastRow));
     const PlacedQuadrant placed(box, quadrant);
-    const auto paintWith = [&](auto& rowPainter) {
+    const PaintedBox painted = paintedBox(placed, paint.pen);
+    painter.paintWithin(painted.rows, painted.columns, [&](auto& rowPainter) {
         if (paint.pen == PenKind::Thin)
             paintThin(rowPainter, placed, paint);
         else
             paintWide(rowPainter, placed, paint);
-    };
-    const PaintedBox painted = paintedBox(placed, paint.pen);
-    if (painter.holds(painted.rows, painted.columns)) {
-        typename Painter::Unclipped unclipped(painter, painted.rows, painted.columns);
-        paintWith(unclipped);
-    } else {
-        paintWith(painter);
-    }
+    });
 }
 
 template void ellipse(SpanPainter&, const Rect&, const Paint&, EllipseScratch&);

@@ -120,17 +120,13 @@ template<class Painter> void thinLine(Painter& painter, Point64 from, Point64 to
                                : Point64 { from.x + lastMinor, from.y + step * (n - 1) };
     const Run rows { std::min(from.y, end.y), std::max(from.y, end.y) };
     const Run columns { std::min(from.x, end.x), std::max(from.x, end.x) };
-    if (painter.holds(rows, columns)) {
-        typename Painter::Unclipped unclipped(painter, rows, columns);
-        paintSteps(unclipped, from, line, color, 0, n - 1);
-        return;
-    }
     std::int64_t first = 0;
     std::int64_t last = 0;
     if (alongX ? !visibleSteps(from.x, step, painter.width(), n, first, last)
                : !visibleSteps(from.y, step, painter.height(), n, first, last))
         return;
-    paintSteps(painter, from, line, color, first, last);
+    painter.paintWithin(
+        rows, columns, [&](auto& stepPainter) { paintSteps(stepPainter, from, line, color, first, last); });
 }
 
 template void thinLine(SpanPainter&, Point64, Point64, Color);

@@ -87,12 +87,6 @@ public:
         grow(y, first, last);
     }
 
-    // Whether the pixels rows x columns all lie in the bitmap.
-    bool holds(Run rows, Run columns) const
-    {
-        return rows.first >= 0 && rows.last < m_height && columns.first >= 0 && columns.last < m_width;
-    }
-
     // The same painting for a shape whose pixels have the box rows x columns (they reach each of
     // its sides), which the bitmap holds: nothing is clipped, and the changed box grows once
     // instead of row by row.
@@ -124,6 +118,18 @@ public:
     private:
         BasicSpanPainter& m_painter;
     };
+
+    // Calls paint with the painter a shape whose pixels have the box rows x columns needs: the
+    // unclipped one where the bitmap holds that box, else this one.
+    template<class Paint> void paintWithin(Run rows, Run columns, Paint paint)
+    {
+        if (rows.first >= 0 && rows.last < m_height && columns.first >= 0 && columns.last < m_width) {
+            Unclipped unclipped(*this, rows, columns);
+            paint(unclipped);
+        } else {
+            paint(*this);
+        }
+    }
 
     // The box inside the bitmap holding every painted pixel; empty when nothing was painted.
     Rect changed() const

@@ -125,12 +125,7 @@ template<class Painter> void wideLine(Painter& painter, Point64 from, Point64 to
         painter.paintRows(rows, columns, color);
         return;
     }
-    if (painter.holds(rows, columns)) {
-        typename Painter::Unclipped unclipped(painter, rows, columns);
-        paintWideLine(unclipped, from, to, color);
-    } else {
-        paintWideLine(painter, from, to, color);
-    }
+    painter.paintWithin(rows, columns, [&](auto& rowPainter) { paintWideLine(rowPainter, from, to, color); });
 }
 
 template void wideLine(SpanPainter&, Point64, Point64, Color);
