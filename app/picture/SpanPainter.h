@@ -121,7 +121,7 @@ public:
 
     // Calls paint with the painter a shape whose pixels have the box rows x columns needs: the
     // unclipped one where the bitmap holds that box, else this one.
-    template<class Paint> void paintWithin(Run rows, Run columns, Paint paint)
+    template<class PaintShape> void paintWithin(Run rows, Run columns, PaintShape paint)
     {
         if (rows.first >= 0 && rows.last < m_height && columns.first >= 0 && columns.last < m_width) {
             Unclipped unclipped(*this, rows, columns);
