@@ -11,10 +11,10 @@
 #include "tools/replay/Ppm.h"
 #include "tools/replay/Script.h"
 
-#include "app/picture/Bitmap.h"
-#include "app/picture/Canvas.h"
-#include "app/picture/FillWords.h"
-#include "app/picture/Span.h"
+#include "picture/Bitmap.h"
+#include "picture/Canvas.h"
+#include "picture/FillWords.h"
+#include "picture/Span.h"
 
 #include <benchmark/benchmark.h>
 

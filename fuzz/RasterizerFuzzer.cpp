@@ -9,11 +9,11 @@
 // A triangle's rows, filled as a convex polygon, must be the winding rule's. On bitmaps of an
 // even width the canvas tells a listener its spans, which must lie in the reported boxes and
 // paint, over the picture before, the picture after.
-#include "app/picture/Canvas.h"
-#include "app/picture/ConvexRows.h"
-#include "app/picture/EllipseQuadrant.h"
-#include "app/picture/QuadrantRows.h"
-#include "app/picture/WindingFill.h"
+#include "picture/Canvas.h"
+#include "picture/ConvexRows.h"
+#include "picture/EllipseQuadrant.h"
+#include "picture/QuadrantRows.h"
+#include "picture/WindingFill.h"
 
 #include <algorithm>
 #include <array>

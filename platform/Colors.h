@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "app/picture/Color.h"
+#include "picture/Color.h"
 
 namespace platform {
 

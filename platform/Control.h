@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "app/picture/Geometry.h"
+#include "picture/Geometry.h"
 #include "platform/FormDescription.h"
 #include "platform/NativePtr.h"
 #include "platform/Object.h"

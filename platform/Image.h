@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "app/picture/Bitmap.h"
-#include "app/picture/Canvas.h"
+#include "picture/Bitmap.h"
+#include "picture/Canvas.h"
 #include "platform/Control.h"
 #include "platform/RepaintBoxes.h"
 

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "app/picture/Geometry.h"
+#include "picture/Geometry.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/StandardControls.h"

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "app/picture/Bitmap.h"
+#include "picture/Bitmap.h"
 
 #include <cstdint>
 #include <vector>

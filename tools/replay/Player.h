@@ -4,8 +4,8 @@
 
 #include "tools/replay/Script.h"
 
-#include "app/picture/Bitmap.h"
-#include "app/picture/Canvas.h"
+#include "picture/Bitmap.h"
+#include "picture/Canvas.h"
 
 #include <functional>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "app/picture/Color.h"
-#include "app/picture/Geometry.h"
+#include "picture/Color.h"
+#include "picture/Geometry.h"
 
 #include <filesystem>
 #include <istream>
