@@ -14,10 +14,8 @@ struct QuadrantRow {
 
 // The rows of the quadrant walk (see EllipseQuadrant), each found on its own from the ellipse
 // equation instead of by walking, so that a row costs the same whatever the size of the box.
-// Exact for every A = w-1 and B = h-1 from 2 up to 2^32 - 2 (products in 128 bits).
-// The reference itself follows this rule only up to 46341 pixels wide, where (w-1)² still fits
-// in 31 bits (46341 x 32 exact at every row end, 46342 x 32 off by tens of pixels; heights held
-// as far as measured, 100000); wider boxes keep the rule here and do not copy its drift.
+// Exact for every A = w-1 and B = h-1 from 2 up to 2^32 - 2 (products in 128 bits). Where the
+// reference's own arithmetic overflows, boxes keep the rule here and do not copy its drift.
 class QuadrantRows {
 public:
     QuadrantRows(std::int64_t a, std::int64_t b);
