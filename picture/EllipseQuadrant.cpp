@@ -7,6 +7,17 @@
 
 namespace picture::raster {
 
+EllipseQuadrant::EllipseQuadrant(std::int64_t width, std::int64_t height, std::vector<Row>& buffer)
+    : m_a(width - 1)
+    , m_b(height - 1)
+    , m_rows(buffer)
+{
+    if (width <= walkLimit && height <= walkLimit)
+        walk();
+    else
+        findRows({});
+}
+
 EllipseQuadrant::EllipseQuadrant(
     std::int64_t width, std::int64_t height, std::vector<Row>& buffer, Rows asked)
     : m_a(width - 1)

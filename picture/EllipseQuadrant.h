@@ -24,12 +24,16 @@ public:
         std::int64_t last = std::numeric_limits<std::int64_t>::max();
     };
 
-    // For boxes of at least 3x3 pixels: only the rows asked for. Boxes up to walkLimit on both
-    // sides may be walked as GDI does, in 64 bits; otherwise each row is found on its own
-    // (QuadrantRows). Whichever costs less: a row found on its own costs about sixteen steps of
-    // the walk, and the walk takes (A + B) / 2 steps whatever rows are asked for, so the cost
-    // follows the rows asked for, not the size of the box.
+    // For boxes of at least 3x3 pixels. Every row: boxes up to walkLimit on both sides are walked
+    // as GDI does, in 64 bits; in larger ones each row is found on its own (QuadrantRows) and
+    // kept. The fuzzer checks the rows found on their own against this walk.
     static constexpr std::int64_t walkLimit = 16384;
+    EllipseQuadrant(std::int64_t width, std::int64_t height, std::vector<Row>& buffer);
+
+    // Only the rows asked for, walked or found on their own, whichever costs less: a row found on
+    // its own costs about sixteen steps of the walk, and the walk takes (A + B) / 2 steps
+    // whatever rows are asked for. So the cost follows the rows asked for, not the size of the
+    // box.
     EllipseQuadrant(std::int64_t width, std::int64_t height, std::vector<Row>& buffer, Rows asked);
 
     std::int64_t a() const { return m_a; }

@@ -132,7 +132,7 @@ TEST(EllipseQuadrantTest, EveryBoxGetsTheWalksRows)
     for (const auto& [w, h] : { std::pair<std::int64_t, std::int64_t> { 51, 51 }, { 50, 50 }, { 16384, 21 },
              { 21, 16384 }, { 16385, 21 }, { 29570, 21 }, { 933, 20089 }, { 60000, 21 }, { 40, 40000 },
              { 40000, 200 }, { 70001, 70000 } }) {
-        const EllipseQuadrant quadrant(w, h, buffer, {});
+        const EllipseQuadrant quadrant(w, h, buffer);
         std::vector<QuadrantRow> rows;
         for (std::int64_t k = 0; k < quadrant.rowCount(); ++k)
             rows.push_back(quadrant.row(k));
