@@ -6,7 +6,6 @@
 int main(int argc, char* argv[])
 {
     platform::Application application(argc, argv);
-    application.setFormsNeedStoredLayout(true);
     application.initialize();
     application.guard([&] { application.createForm(Form1); });
     return application.run();

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <utility>
 
 namespace platform {
@@ -34,7 +35,14 @@ Application::Application(int& argc, char** argv)
     if (const auto file = DebugLog::namedFile(programArguments(argc, argv), m_title))
         m_debugLog.open(*file);
     s_instance = this;
-    attachToolkit(argc, argv);
+    m_native = toolkit::attach(argc, argv);
+}
+
+Application::~Application()
+{
+    m_forms.clear();
+    m_native.reset();
+    s_instance = nullptr;
 }
 
 Application& Application::instance()
@@ -42,6 +50,11 @@ Application& Application::instance()
     if (!s_instance)
         throw std::logic_error("no application object");
     return *s_instance;
+}
+
+void Application::initialize()
+{
+    toolkit::initialize(*m_native, m_title);
 }
 
 void Application::adopt(std::unique_ptr<Form> form)
@@ -55,12 +68,25 @@ int Application::run()
 {
     if (!m_mainForm) {
         // Start-up failed: show what went wrong, then end.
-        processPendingEvents();
+        toolkit::processPendingEvents(*m_native);
         return 1;
     }
-    const int exitCode = runEventLoop(*m_mainForm);
+    toolkit::runEventLoop(*m_native, m_mainForm->native());
     m_ending = true;
-    return exitCode;
+    return 0;
+}
+
+void Application::guard(const std::function<void()>& action) noexcept
+{
+    if (m_ending)
+        return;
+    try {
+        action();
+    } catch (const std::exception& error) {
+        handleException(error);
+    } catch (...) {
+        handleException(std::runtime_error("Unknown error"));
+    }
 }
 
 void Application::handleException(const std::exception& error) noexcept
@@ -72,12 +98,14 @@ void Application::handleException(const std::exception& error) noexcept
     for (const std::string& frame : trace.lines())
         record += "  " + frame + "\n";
     m_debugLog.write(record);
-    post([this, message] { showErrorReport(message); });
+    toolkit::post(*m_native, [this, message] { showErrorReport(message); });
 }
 
 void Application::showErrorReport(const std::string& message)
 {
-    if (askErrorBox(m_title, errorReportText(message)) == ErrorAnswer::Kill)
+    const std::string text = errorReportText(message);
+    NativeWindow* mainWindow = m_mainForm ? &m_mainForm->native() : nullptr;
+    if (toolkit::askErrorBox(*m_native, mainWindow, m_title, { text, text }) == ErrorAnswer::Kill)
         terminate();
 }
 

@@ -6,16 +6,13 @@
 #include "platform/FormDescription.h"
 #include "platform/NativePtr.h"
 #include "platform/Object.h"
+#include "platform/Toolkit.h"
 
-#include <memory>
 #include <string>
 
 namespace platform {
 
 class Form;
-// A control's window in the toolkit, defined by each toolkit.
-struct NativeControl;
-void destroyNative(NativeControl* native);
 
 // A control that a form shows: a window of its own in the form's client area.
 class Control : public Object {
@@ -29,7 +26,9 @@ public:
     void setFocus();
     // What a screen reader says of it; UTF-8.
     std::string accessibleName() const;
-    std::string accessibleDescription() const;
+    const std::string& accessibleDescription() const { return m_accessibleDescription; }
+    // A handler may describe a control more than once, as a command draws; a screen reader is
+    // told once, from the event loop, of the description the handler left.
     void setAccessibleDescription(const std::string& description);
 
     NativeControl& native() const { return *m_native; }
@@ -39,6 +38,7 @@ protected:
 
 private:
     NativePtr<NativeControl> m_native;
+    std::string m_accessibleDescription;
 };
 
 } // namespace platform

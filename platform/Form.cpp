@@ -2,11 +2,13 @@
 
 #include "platform/Form.h"
 
-#include "platform/Application.h"
-#include "platform/Events.h"
+#include "platform/ControlClasses.h"
+#include "platform/ErrorBoundary.h"
 #include "platform/Image.h"
 #include "platform/StandardControls.h"
 #include "platform/Timer.h"
+
+#include <stdexcept>
 
 namespace platform {
 
@@ -23,23 +25,26 @@ Form::~Form()
     m_objects.clear();
 }
 
-void Form::build(const FormDescription& description)
+void Form::build(const FormDescription& description, ErrorBoundary& boundary)
 {
     m_name = description.name;
-    createWindow(description);
+    m_native = toolkit::createWindow(description);
     for (const ControlDescription& control : description.controls)
         m_objects.push_back(createObject(control));
     std::vector<Control*> tabOrder;
-    for (const std::string& stop : description.tabOrder)
+    std::vector<NativeControl*> nativeTabOrder;
+    for (const std::string& stop : description.tabOrder) {
         tabOrder.push_back(control<Control>(stop));
-    setTabOrder(tabOrder);
+        nativeTabOrder.push_back(&tabOrder.back()->native());
+    }
+    toolkit::setTabOrder(*m_native, nativeTabOrder);
     for (const ControlDescription& label : description.controls) {
         if (!label.buddy.empty())
             control<Label>(label.name)->setBuddy(*control<Control>(label.buddy));
     }
     if (!tabOrder.empty())
         tabOrder.front()->setFocus();
-    bindEvents(description);
+    bindEvents(description, boundary);
     for (const ControlDescription& timer : description.controls) {
         if (timer.active)
             control<Timer>(timer.name)->setActive(true);
@@ -48,24 +53,23 @@ void Form::build(const FormDescription& description)
 
 std::unique_ptr<Object> Form::createObject(const ControlDescription& description)
 {
-    const std::string& kind = description.className;
-    if (kind == "QPushButton")
+    switch (description.kind) {
+    case ControlKind::Button:
         return std::make_unique<Button>(*this, description);
-    if (kind == "QLineEdit")
+    case ControlKind::Edit:
         return std::make_unique<Edit>(*this, description);
-    if (kind == "QLabel")
+    case ControlKind::Label:
         return std::make_unique<Label>(*this, description);
-    if (kind == "Image")
+    case ControlKind::Image:
         return std::make_unique<Image>(*this, description);
-    if (kind == "Timer")
+    case ControlKind::Timer:
         return std::make_unique<Timer>(description);
-    throw Exception("The stored layout of " + std::string(m_methods.className())
-        + " is faulty: " + description.name + " is of the unknown class " + kind);
+    }
+    throw std::logic_error("a control of no kind");
 }
 
-// An error a handler raises ends it here and goes to the application's default error
-// report: nothing escapes into the event loop.
-void Form::bindEvents(const FormDescription& description)
+// An error a handler raises ends it at the boundary: nothing escapes into the event loop.
+void Form::bindEvents(const FormDescription& description, ErrorBoundary& boundary)
 {
     for (const ControlDescription& control : description.controls) {
         Object* sender = this->control<Object>(control.name);
@@ -74,13 +78,52 @@ void Form::bindEvents(const FormDescription& description)
             if (!method)
                 throw Exception(std::string(m_methods.className()) + " has no handler " + event.handler
                     + "(Sender) for the "
-                    + std::string(findEventKind(control.className, event.property)->event) + " of "
-                    + control.name);
-            sender->bind(event.property, [this, method, sender] {
-                Application::instance().guard([&] { method->handler(*this, sender); });
+                    + std::string(controlClassOf(control.kind).event->name) + " of " + control.name);
+            sender->bind(event.property, [this, method, sender, &boundary] {
+                boundary.guard([&] { method->handler(*this, sender); });
             });
         }
     }
+}
+
+std::string Form::caption() const
+{
+    return toolkit::caption(*m_native);
+}
+
+picture::Rect Form::geometry() const
+{
+    return toolkit::geometry(*m_native);
+}
+
+void Form::setClientSize(int width, int height)
+{
+    toolkit::setClientSize(*m_native, width, height);
+}
+
+void Form::show()
+{
+    toolkit::show(*m_native);
+}
+
+void Form::close()
+{
+    toolkit::close(*m_native);
+}
+
+bool Form::isVisible() const
+{
+    return toolkit::isVisible(*m_native);
+}
+
+Control* Form::focusedControl() const
+{
+    for (const auto& object : m_objects) {
+        auto* control = dynamic_cast<Control*>(object.get());
+        if (control && control->hasFocus())
+            return control;
+    }
+    return nullptr;
 }
 
 } // namespace platform

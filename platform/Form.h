@@ -8,6 +8,7 @@
 #include "platform/FormDescription.h"
 #include "platform/NativePtr.h"
 #include "platform/Object.h"
+#include "platform/Toolkit.h"
 
 #include <memory>
 #include <string>
@@ -16,8 +17,7 @@
 namespace platform {
 
 class Control;
-struct NativeWindow;
-void destroyNative(NativeWindow* native);
+class ErrorBoundary;
 
 // A window whose controls come from its stored layout (StoredLayout.h). It owns its controls
 // and timers; once they are made, layoutLoaded() lets a form class pick its own by name.
@@ -32,17 +32,17 @@ public:
     const std::string& name() const { return m_name; }
 
     // Makes the window and the controls the description gives, binds their events to this
-    // form's methods, and puts the focus on the first tab stop. Throws for an event whose
-    // handler this form class does not have.
-    void build(const FormDescription& description);
+    // form's methods, run through the boundary, and puts the focus on the first tab stop.
+    // Throws for an event whose handler this form class does not have.
+    void build(const FormDescription& description, ErrorBoundary& boundary);
     virtual void layoutLoaded() { }
 
     // The window as the toolkit has it.
     std::string caption() const;
     // The client area on the screen, (left, top, right, bottom).
     picture::Rect geometry() const;
-    int clientWidth() const;
-    int clientHeight() const;
+    int clientWidth() const { return static_cast<int>(geometry().width()); }
+    int clientHeight() const { return static_cast<int>(geometry().height()); }
     void setClientSize(int width, int height);
     void show();
     void close();
@@ -68,11 +68,8 @@ protected:
     }
 
 private:
-    // The toolkit's part: the window, at its place with its caption, and the tab order.
-    void createWindow(const FormDescription& description);
-    void setTabOrder(const std::vector<Control*>& order);
     std::unique_ptr<Object> createObject(const ControlDescription& description);
-    void bindEvents(const FormDescription& description);
+    void bindEvents(const FormDescription& description, ErrorBoundary& boundary);
 
     const MethodTable& m_methods;
     std::string m_name;

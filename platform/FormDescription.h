@@ -3,6 +3,7 @@
 #pragma once
 
 #include "picture/Geometry.h"
+#include "platform/ControlClasses.h"
 
 #include <optional>
 #include <string>
@@ -21,7 +22,7 @@ struct EventBinding {
 // One control of a stored layout, as the layout says it; what a layout leaves out is empty.
 // Texts are UTF-8; the geometry is relative to the form's client area.
 struct ControlDescription {
-    std::string className; // the layout's class: "QPushButton", "QLineEdit", "QLabel", "Image", "Timer"
+    ControlKind kind = ControlKind::Button;
     std::string name;
     std::optional<picture::Rect> geometry;
     std::string text;

@@ -2,7 +2,14 @@
 
 #include "platform/Image.h"
 
+#include "platform/Form.h"
+
 namespace platform {
+
+Image::Image(Form& form, const ControlDescription& description)
+    : Control(description, toolkit::createImage(form.native(), description, *this))
+{
+}
 
 Image::~Image() = default;
 
@@ -15,8 +22,8 @@ picture::Canvas& Image::canvas()
             static_cast<int>(box.width()), static_cast<int>(box.height()));
         m_canvas = std::make_unique<picture::Canvas>(*m_bitmap);
         m_canvas->setChangeHandler(
-            [this](const picture::Rect& changed) { invalidate(m_repaint.add(changed)); });
-        pictureCreated();
+            [this](const picture::Rect& changed) { toolkit::invalidate(native(), m_repaint.add(changed)); });
+        toolkit::pictureCreated(native());
     }
     return *m_canvas;
 }

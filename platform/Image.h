@@ -24,15 +24,10 @@ public:
     // Null until the canvas was first requested.
     const picture::Bitmap* picture() const { return m_bitmap.get(); }
 
-    // For the toolkit's painting: the boxes waiting to be repainted, and that they have been.
-    const RepaintBoxes& repaintBoxes() const { return m_repaint; }
+    // The toolkit's word that the boxes waiting to be repainted have been.
     void repainted() { m_repaint.clear(); }
 
 private:
-    // The toolkit's part: the picture now covers the control; a box of it is to be repainted.
-    void pictureCreated();
-    void invalidate(const picture::Rect& box);
-
     std::unique_ptr<picture::Bitmap> m_bitmap;
     std::unique_ptr<picture::Canvas> m_canvas;
     RepaintBoxes m_repaint;

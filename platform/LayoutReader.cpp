@@ -2,7 +2,7 @@
 
 #include "platform/LayoutReader.h"
 
-#include "platform/Events.h"
+#include "platform/ControlClasses.h"
 #include "platform/Exception.h"
 
 #include <rapidxml.hpp>
@@ -16,6 +16,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 namespace platform {
 
@@ -26,55 +28,33 @@ using Node = rapidxml::xml_node<char>;
 // The kinds of value a property holds, by the element inside <property>.
 enum class ValueKind { Rect, String, CString, Number, Bool };
 
-struct PropertyKind {
-    std::string_view name;
-    ValueKind value;
-};
-
-constexpr PropertyKind propertyKinds[] = {
-    { "geometry", ValueKind::Rect },
-    { "windowTitle", ValueKind::String },
-    { "text", ValueKind::String },
-    { "buddy", ValueKind::CString },
-    { "accessibleName", ValueKind::String },
-    { "accessibleDescription", ValueKind::String },
-    { "interval", ValueKind::Number },
-    { "active", ValueKind::Bool },
-};
-
 std::string_view elementOf(ValueKind kind)
 {
     constexpr std::array<std::string_view, 5> elements { "rect", "string", "cstring", "number", "bool" };
     return elements.at(static_cast<std::size_t>(kind));
 }
 
-// The classes a form can hold and the properties each has, besides its events (Events.h).
-struct ControlClass {
+// Where a property's value goes in the description.
+using Field = std::variant<std::optional<picture::Rect> ControlDescription::*, std::string ControlDescription::*,
+    int ControlDescription::*, bool ControlDescription::*>;
+
+// The properties a layout may give (which class has which: ControlClasses.h).
+struct PropertyKind {
     std::string_view name;
-    std::span<const std::string_view> properties;
+    ValueKind value;
+    Field field;
 };
 
-constexpr std::string_view textControlProperties[]
-    = { "geometry", "text", "accessibleName", "accessibleDescription" };
-constexpr std::string_view labelProperties[] = { "geometry", "text", "buddy", "accessibleName" };
-constexpr std::string_view imageProperties[] = { "geometry", "accessibleName", "accessibleDescription" };
-constexpr std::string_view timerProperties[] = { "interval", "active" };
-constexpr std::string_view formProperties[] = { "geometry", "windowTitle" };
-
-constexpr ControlClass controlClasses[] = {
-    { "QPushButton", textControlProperties },
-    { "QLineEdit", textControlProperties },
-    { "QLabel", labelProperties },
-    { "Image", imageProperties },
-    { "Timer", timerProperties },
+constexpr PropertyKind propertyKinds[] = {
+    { "geometry", ValueKind::Rect, &ControlDescription::geometry },
+    { "windowTitle", ValueKind::String, &ControlDescription::text },
+    { "text", ValueKind::String, &ControlDescription::text },
+    { "buddy", ValueKind::CString, &ControlDescription::buddy },
+    { "accessibleName", ValueKind::String, &ControlDescription::accessibleName },
+    { "accessibleDescription", ValueKind::String, &ControlDescription::accessibleDescription },
+    { "interval", ValueKind::Number, &ControlDescription::interval },
+    { "active", ValueKind::Bool, &ControlDescription::active },
 };
-
-const ControlClass* findClass(std::string_view name)
-{
-    const auto* found = std::find_if(std::begin(controlClasses), std::end(controlClasses),
-        [&](const ControlClass& known) { return known.name == name; });
-    return found == std::end(controlClasses) ? nullptr : found;
-}
 
 const PropertyKind* findProperty(std::string_view name)
 {
@@ -194,7 +174,7 @@ void Reader::readForm(const Node& widget, FormDescription& form)
     for (const Node* child = widget.first_node(); child; child = child->next_sibling()) {
         if (nameOf(*child) == "widget")
             readControl(*child, form);
-        else if (isPropertyOf(*child, formProperties))
+        else if (isPropertyOf(*child, layoutProperties::form))
             readProperty(*child, form.name, own);
         else
             m_faults.add(strayChild(*child, form.name));
@@ -206,20 +186,21 @@ void Reader::readForm(const Node& widget, FormDescription& form)
 void Reader::readControl(const Node& widget, FormDescription& form)
 {
     ControlDescription control;
-    control.className = attribute(widget, "class");
+    const std::string className(attribute(widget, "class"));
     control.name = attribute(widget, "name");
-    const ControlClass* known = findClass(control.className);
+    const ControlClass* known = findControlClass(className);
     if (!known) {
-        m_faults.add(control.name + " is of the unknown class " + control.className);
+        m_faults.add(control.name + " is of the unknown class " + className);
         return;
     }
+    control.kind = known->kind;
     if (control.name.empty())
-        m_faults.add("a " + control.className + " has no name");
+        m_faults.add("a " + className + " has no name");
     else if (form.control(control.name))
-        m_faults.add("a " + control.className + " has the taken name " + control.name);
+        m_faults.add("a " + className + " has the taken name " + control.name);
     for (const Node* child = widget.first_node(); child; child = child->next_sibling()) {
         const std::string_view property = attribute(*child, "name");
-        if (nameOf(*child) == "property" && findEventKind(control.className, property)) {
+        if (nameOf(*child) == "property" && known->event && known->event->property == property) {
             if (const Node* value = valueElement(*child, control.name, ValueKind::String))
                 control.events.push_back({ std::string(property), textOf(*value) });
         } else if (isPropertyOf(*child, known->properties)) {
@@ -252,20 +233,20 @@ void Reader::readProperty(const Node& property, const std::string& owner, Contro
     if (!value)
         return;
     const std::string text = textOf(*value);
-    if (name == "geometry")
-        control.geometry = rect(*value, owner);
-    else if (name == "windowTitle" || name == "text")
-        control.text = text;
-    else if (name == "buddy")
-        control.buddy = text;
-    else if (name == "accessibleName")
-        control.accessibleName = text;
-    else if (name == "accessibleDescription")
-        control.accessibleDescription = text;
-    else if (name == "interval")
-        control.interval = number(text, owner, name);
-    else if (name == "active")
-        control.active = boolean(text, owner, name);
+    std::visit(
+        [&](auto field) {
+            auto& target = control.*field;
+            using Target = std::remove_reference_t<decltype(target)>;
+            if constexpr (std::is_same_v<Target, std::optional<picture::Rect>>)
+                target = rect(*value, owner);
+            else if constexpr (std::is_same_v<Target, int>)
+                target = number(text, owner, name);
+            else if constexpr (std::is_same_v<Target, bool>)
+                target = boolean(text, owner, name);
+            else
+                target = text;
+        },
+        kind.field);
 }
 
 bool Reader::boolean(std::string_view text, const std::string& owner, std::string_view what)

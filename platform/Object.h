@@ -11,7 +11,7 @@
 namespace platform {
 
 // What a form holds and what raises its events: a control or a timer. It is the Sender the
-// handlers get. Its events are bound by the property that names them (Events.h).
+// handlers get. Its events are bound by the property that names them (ControlClasses.h).
 class Object {
 public:
     explicit Object(std::string name);

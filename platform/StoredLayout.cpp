@@ -35,17 +35,14 @@ std::optional<std::string_view> StoredLayout::of(std::string_view formClass)
     return found->second;
 }
 
-void loadStoredLayout(Form& form, bool layoutRequired)
+void loadStoredLayout(Form& form, ErrorBoundary& boundary)
 {
     const std::string_view className = form.methodTable().className();
     const auto layout = StoredLayout::of(className);
-    if (!layout) {
-        if (layoutRequired)
-            throw Exception(
-                "Resource " + std::string(className) + " not found: every form needs its own stored layout");
-        return;
-    }
-    form.build(readLayout(*layout, className));
+    if (!layout)
+        throw Exception(
+            "Resource " + std::string(className) + " not found: every form needs its own stored layout");
+    form.build(readLayout(*layout, className), boundary);
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class ErrorBoundary;
 class Form;
 
 // A form class's stored layout, a Qt Designer file compiled into the program by
@@ -20,16 +21,16 @@ public:
     static std::optional<std::string_view> of(std::string_view formClass);
 };
 
-// Reads the stored layout of the form's class (LayoutReader.h) and builds the form from it.
-// A fault in the layout throws; so does a missing layout when layoutRequired is set, else the
-// form stays without a window.
-void loadStoredLayout(Form& form, bool layoutRequired);
+// Reads the stored layout of the form's class (LayoutReader.h) and builds the form from it,
+// its handlers run through the boundary. A missing layout or a fault in it throws: every form
+// needs its own.
+void loadStoredLayout(Form& form, ErrorBoundary& boundary);
 
 // A new form of the class from its stored layout, with its controls picked up by name.
-template<class FormClass> std::unique_ptr<FormClass> formFromStoredLayout(bool layoutRequired)
+template<class FormClass> std::unique_ptr<FormClass> formFromStoredLayout(ErrorBoundary& boundary)
 {
     auto form = std::make_unique<FormClass>();
-    loadStoredLayout(*form, layoutRequired);
+    loadStoredLayout(*form, boundary);
     form->layoutLoaded();
     return form;
 }

@@ -2,7 +2,7 @@
 
 #include "platform/Timer.h"
 
-#include "platform/Events.h"
+#include "platform/ControlClasses.h"
 #include "platform/Exception.h"
 
 namespace platform {
@@ -13,11 +13,20 @@ bool systemOutOfTimers = false;
 
 } // namespace
 
+Timer::Timer(const ControlDescription& description)
+    : Object(description.name)
+    , m_interval(description.interval)
+    , m_native(toolkit::createTimer(*this))
+{
+}
+
+Timer::~Timer() = default;
+
 void Timer::setInterval(int milliseconds)
 {
     m_interval = milliseconds;
     if (m_running) {
-        stopSystemTimer();
+        stop();
         start();
     }
 }
@@ -30,21 +39,26 @@ void Timer::setActive(bool on)
     if (on) {
         start();
     } else if (m_running) {
-        stopSystemTimer();
-        m_running = false;
+        stop();
     }
 }
 
 void Timer::start()
 {
-    m_running = !systemOutOfTimers && startSystemTimer();
+    m_running = !systemOutOfTimers && toolkit::start(*m_native, m_interval);
     if (!m_running)
         throw Exception("No timers available");
 }
 
+void Timer::stop()
+{
+    toolkit::stop(*m_native);
+    m_running = false;
+}
+
 void Timer::ticked() const
 {
-    raise(onTimer);
+    raise(onTimer.property);
 }
 
 void Timer::setSystemOutOfTimersForTesting(bool outOfTimers)

@@ -5,13 +5,11 @@
 #include "platform/FormDescription.h"
 #include "platform/NativePtr.h"
 #include "platform/Object.h"
+#include "platform/Toolkit.h"
 
 #include <memory>
 
 namespace platform {
-
-struct NativeTimer;
-void destroyNative(NativeTimer* native);
 
 // A timer with an interval and an on/off switch. Its ticks (OnTimer) come from the event
 // loop, including the loops of modal boxes, for as long as it is on.
@@ -35,10 +33,8 @@ public:
     static void setSystemOutOfTimersForTesting(bool outOfTimers);
 
 private:
-    // The toolkit's part: a system timer of the interval, or false when it has none left.
-    bool startSystemTimer();
-    void stopSystemTimer();
     void start();
+    void stop();
 
     int m_interval = 1000;
     bool m_active = false;

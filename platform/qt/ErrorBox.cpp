@@ -78,14 +78,15 @@ void keepOver(QMessageBox& box, const QWidget* window)
     box.windowHandle()->setTransientParent(window ? window->windowHandle() : nullptr);
 }
 
-ErrorAnswer answer(QMessageBox& box, const QString& title, const QString& text, const QWidget* window)
+ErrorAnswer answer(
+    QMessageBox& box, const QString& title, const QString& text, const QString& shownText, const QWidget* window)
 {
     keepOver(box, window);
     box.setWindowTitle(title);
     box.setText(text);
     // The box's text, which Ctrl+C copies, stays the report's own.
     if (auto* shown = box.findChild<WrappingText*>()) {
-        shown->showText(withQuoteIsolated(text));
+        shown->showText(withQuoteIsolated(shownText));
         // What a screen reader reads as the box opens, as it would read the hidden label.
         shown->setAccessibleName(text);
     }
@@ -102,13 +103,13 @@ ErrorBox::ErrorBox() = default;
 
 ErrorBox::~ErrorBox() = default;
 
-ErrorAnswer ErrorBox::ask(const QString& title, const QString& text, const QWidget* window)
+ErrorAnswer ErrorBox::ask(const QString& title, const QString& text, const QString& shown, const QWidget* window)
 {
     if (m_box && m_box->isVisible())
-        return answer(*makeBox(), title, text, window);
+        return answer(*makeBox(), title, text, shown, window);
     if (!m_box)
         m_box = makeBox();
-    return answer(*m_box, title, text, window);
+    return answer(*m_box, title, text, shown, window);
 }
 
 } // namespace platform

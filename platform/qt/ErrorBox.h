@@ -22,8 +22,9 @@ public:
     ErrorBox& operator=(const ErrorBox&) = delete;
 
     // Shows the box over `window` (if any), its transient child, and waits for the answer: OK
-    // ignores the error; Cancel, Esc and the close button kill the program.
-    ErrorAnswer ask(const QString& title, const QString& text, const QWidget* window);
+    // ignores the error; Cancel, Esc and the close button kill the program. The box shows
+    // `shown`; copying it takes `text`.
+    ErrorAnswer ask(const QString& title, const QString& text, const QString& shown, const QWidget* window);
 
 private:
     // One box serves every error: each new box would leave its rendered icon in Qt's pixmap

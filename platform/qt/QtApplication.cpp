@@ -20,12 +20,15 @@ namespace platform {
 
 namespace {
 
+// The application's state for Qt's message handler, from attach() until it is released.
+NativeApplication* attached = nullptr;
+
 // When no GUI platform starts, Qt aborts with advice for another problem ("Reinstalling the
 // application may fix this problem"). The program says what failed instead, in one line on
 // standard error and in the debug log, and ends with exit code 1.
 [[noreturn]] void endWithoutGui(Application& application)
 {
-    const std::string line = application.title() + ": " + application.native().guiStartFailure;
+    const std::string line = application.title() + ": " + attached->guiStartFailure;
     application.debugLog().write(line);
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(nullptr);
@@ -36,38 +39,38 @@ namespace {
 void handleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     Application& application = Application::instance();
-    if (type == QtFatalMsg && !application.native().guiStartFailure.empty())
+    if (type == QtFatalMsg && !attached->guiStartFailure.empty())
         endWithoutGui(application);
     if (type != QtDebugMsg)
         application.debugLog().write(message.toStdString());
-    if (const QtMessageHandler previous = application.native().previousHandler)
+    if (const QtMessageHandler previous = attached->previousHandler)
         previous(type, context, message);
 }
 
 } // namespace
 
-void Application::attachToolkit(int& argc, char** argv)
+void destroyNative(NativeApplication* native)
 {
-    m_native.reset(new Native { argc, argv, nullptr, {}, {}, {} });
-    m_native->previousHandler = qInstallMessageHandler(handleQtMessage);
-}
-
-void destroyNative(Application::Native* native)
-{
+    native->errorBox.reset();
+    native->gui.reset();
+    qInstallMessageHandler(native->previousHandler);
+    attached = nullptr;
     delete native;
 }
 
-Application::~Application()
+namespace toolkit {
+
+NativePtr<NativeApplication> attach(int& argc, char** argv)
 {
-    m_native->errorBox.reset();
-    m_forms.clear();
-    m_native->gui.reset();
-    qInstallMessageHandler(m_native->previousHandler);
-    s_instance = nullptr;
+    NativePtr<NativeApplication> native(new NativeApplication { argc, argv, {}, nullptr, {}, {}, {} });
+    attached = native.get();
+    native->previousHandler = qInstallMessageHandler(handleQtMessage);
+    return native;
 }
 
-void Application::initialize()
+void initialize(NativeApplication& application, const std::string& title)
 {
+    application.title = title;
     // The picture is shown pixel for pixel: nothing is scaled for the screen's resolution. Nor
     // are fonts: the layout's sizes are those at the design resolution, 96 dpi, whatever the
     // desktop says (Xft.dpi).
@@ -79,48 +82,51 @@ void Application::initialize()
     if (const std::string fault = keepQtFromWaitingOnTheSessionBus(std::chrono::seconds(2)); !fault.empty())
         qWarning("%s", fault.c_str());
     // Read before Qt takes its own arguments out of the command line.
-    m_native->guiStartFailure = guiStartFailure(programArguments(m_native->argc, m_native->argv),
+    application.guiStartFailure = guiStartFailure(programArguments(application.argc, application.argv),
         std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
-    m_native->gui = std::make_unique<QApplication>(m_native->argc, m_native->argv);
-    m_native->guiStartFailure.clear();
+    application.gui = std::make_unique<QApplication>(application.argc, application.argv);
+    application.guiStartFailure.clear();
     installAccessibleInterfaces();
     QApplication::setWindowIcon(
         iconFromPixels(QResource(QStringLiteral(":/icons/autobus.argb")).uncompressedData()));
     // Desktops find the installed entry (its name, its icon) for the windows by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(AUTOBUS_DESKTOP_ENTRY));
-    QObject::connect(m_native->gui.get(), &QGuiApplication::lastWindowClosed, [this] { m_ending = true; });
+    QObject::connect(application.gui.get(), &QGuiApplication::lastWindowClosed,
+        [] { Application::instance().mainWindowClosed(); });
 }
 
-int Application::runEventLoop(Form& mainForm)
+void runEventLoop(NativeApplication& application, NativeWindow& mainWindow)
 {
-    QWidget& window = windowOf(mainForm);
+    QWidget& window = *mainWindow.window;
     // The task bar entry shows the program's name; the caption stays the layout's.
-    setIconName(window, toQString(m_title));
+    setIconName(window, toQString(application.title));
     window.show();
     // Without a window manager nothing else gives the window the keyboard.
     window.activateWindow();
     // The end of the window, as closing it would be; an error box open then goes too.
     whenDestroyedFromOutside(window, [] { QCoreApplication::quit(); });
     QApplication::exec();
-    return 0;
 }
 
-void Application::processPendingEvents()
+void processPendingEvents(NativeApplication& /*application*/)
 {
     QCoreApplication::processEvents();
 }
 
-void Application::post(std::function<void()> action)
+void post(NativeApplication& application, std::function<void()> action)
 {
-    QMetaObject::invokeMethod(m_native->gui.get(), std::move(action), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(application.gui.get(), std::move(action), Qt::QueuedConnection);
 }
 
-ErrorAnswer Application::askErrorBox(const std::string& title, const std::string& text)
+ErrorAnswer askErrorBox(
+    NativeApplication& application, NativeWindow* mainWindow, const std::string& title, const ErrorBoxText& text)
 {
-    if (!m_native->errorBox)
-        m_native->errorBox = std::make_unique<ErrorBox>();
-    const QWidget* mainWindow = m_mainForm ? &windowOf(*m_mainForm) : nullptr;
-    return m_native->errorBox->ask(toQString(title), toQString(text), mainWindow);
+    if (!application.errorBox)
+        application.errorBox = std::make_unique<ErrorBox>();
+    return application.errorBox->ask(toQString(title), toQString(text.text), toQString(text.shown),
+        mainWindow ? mainWindow->window.get() : nullptr);
 }
+
+} // namespace toolkit
 
 } // namespace platform

@@ -47,11 +47,6 @@ private:
     QPushButton& m_button;
 };
 
-template<class Widget> Widget& widget(const Control& control)
-{
-    return static_cast<Widget&>(widgetOf(control));
-}
-
 } // namespace
 
 NativePtr<NativeControl> placed(QWidget* widget, const ControlDescription& description)
@@ -73,112 +68,97 @@ void destroyNative(NativeControl* native)
     delete native;
 }
 
-Control::Control(const ControlDescription& description, NativePtr<NativeControl> native)
-    : Object(description.name)
-    , m_native(std::move(native))
+namespace toolkit {
+
+NativePtr<NativeControl> createButton(NativeWindow& form, const ControlDescription& description, Button& button)
 {
+    auto* widget = new QPushButton(toQString(description.text), form.window.get());
+    new ReturnClicks(*widget); // owned by the button
+    QObject::connect(widget, &QPushButton::clicked, [&button] { button.clicked(); });
+    return placed(widget, description);
 }
 
-Control::~Control() = default;
-
-picture::Rect Control::geometry() const
+NativePtr<NativeControl> createEdit(NativeWindow& form, const ControlDescription& description, Control& /*edit*/)
 {
-    return toRect(widgetOf(*this).geometry());
+    auto* widget = new QLineEdit(toQString(description.text), form.window.get());
+    NativePtr<NativeControl> native = placed(widget, description);
+    widget->resize(widget->width(), widget->sizeHint().height());
+    new EditHistory(*widget); // owned by the edit
+    return native;
 }
 
-bool Control::isVisible() const
+NativePtr<NativeControl> createLabel(NativeWindow& form, const ControlDescription& description, Control& /*label*/)
 {
-    return widgetOf(*this).isVisible();
+    auto* widget = new QLabel(toQString(description.text), form.window.get());
+    NativePtr<NativeControl> native = placed(widget, description);
+    widget->adjustSize();
+    return native;
 }
 
-bool Control::hasFocus() const
+picture::Rect geometry(const NativeControl& control)
 {
-    return widgetOf(*this).hasFocus();
+    return toRect(control.widget->geometry());
 }
 
-void Control::setFocus()
+bool isVisible(const NativeControl& control)
 {
-    widgetOf(*this).setFocus();
+    return control.widget->isVisible();
 }
 
-std::string Control::accessibleName() const
+bool hasFocus(const NativeControl& control)
 {
-    return widgetOf(*this).accessibleName().toStdString();
+    return control.widget->hasFocus();
 }
 
-std::string Control::accessibleDescription() const
+void setFocus(NativeControl& control)
 {
-    return m_native->description.toStdString();
+    control.widget->setFocus();
 }
 
-// A handler may describe a control more than once, as a command draws; a screen reader is
-// told once, from the event loop, of the description the handler left.
-void Control::setAccessibleDescription(const std::string& description)
+std::string text(const NativeControl& control)
 {
-    NativeControl& native = *m_native;
-    native.description = toQString(description);
-    if (std::exchange(native.descriptionChangeToTell, true))
+    if (const auto* button = qobject_cast<const QPushButton*>(control.widget))
+        return button->text().toStdString();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control.widget))
+        return edit->text().toStdString();
+    if (const auto* label = qobject_cast<const QLabel*>(control.widget))
+        return label->text().toStdString();
+    return {};
+}
+
+void setText(NativeControl& control, const std::string& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(control.widget))
+        edit->setText(toQString(text));
+}
+
+std::string accessibleName(const NativeControl& control)
+{
+    return control.widget->accessibleName().toStdString();
+}
+
+// Told once, from the event loop, of the last description set before it runs.
+void tellAccessibleDescription(NativeControl& control, const std::string& description)
+{
+    control.description = toQString(description);
+    if (std::exchange(control.descriptionChangeToTell, true))
         return;
-    QTimer::singleShot(0, native.widget.data(), [&native] {
-        native.descriptionChangeToTell = false;
-        native.widget->setAccessibleDescription(native.description);
+    QTimer::singleShot(0, control.widget.data(), [&control] {
+        control.descriptionChangeToTell = false;
+        control.widget->setAccessibleDescription(control.description);
     });
 }
 
-Button::Button(Form& form, const ControlDescription& description)
-    : Control(description, placed(new QPushButton(&windowOf(form)), description))
+void click(NativeControl& button)
 {
-    auto& button = widget<QPushButton>(*this);
-    button.setText(toQString(description.text));
-    new ReturnClicks(button); // owned by the button
-    QObject::connect(&button, &QPushButton::clicked, [this] { clicked(); });
+    static_cast<QPushButton&>(*button.widget).click();
 }
 
-std::string Button::text() const
+void setBuddy(NativeControl& label, NativeControl& buddy)
 {
-    return widget<QPushButton>(*this).text().toStdString();
+    static_cast<QLabel&>(*label.widget).setBuddy(buddy.widget);
 }
 
-void Button::click()
-{
-    widget<QPushButton>(*this).click();
-}
-
-Edit::Edit(Form& form, const ControlDescription& description)
-    : Control(description, placed(new QLineEdit(&windowOf(form)), description))
-{
-    auto& edit = widget<QLineEdit>(*this);
-    edit.setText(toQString(description.text));
-    edit.resize(edit.width(), edit.sizeHint().height());
-    new EditHistory(edit); // owned by the edit
-}
-
-std::string Edit::text() const
-{
-    return widget<QLineEdit>(*this).text().toStdString();
-}
-
-void Edit::setText(const std::string& text)
-{
-    widget<QLineEdit>(*this).setText(toQString(text));
-}
-
-Label::Label(Form& form, const ControlDescription& description)
-    : Control(description, placed(new QLabel(&windowOf(form)), description))
-{
-    auto& label = widget<QLabel>(*this);
-    label.setText(toQString(description.text));
-    label.adjustSize();
-}
-
-std::string Label::text() const
-{
-    return widget<QLabel>(*this).text().toStdString();
-}
-
-void Label::setBuddy(Control& buddy)
-{
-    widget<QLabel>(*this).setBuddy(&widgetOf(buddy));
-}
+} // namespace toolkit
 
 } // namespace platform

@@ -2,8 +2,6 @@
 
 // A form's window on Qt: a top-level widget whose client area is at the layout's place.
 
-#include "platform/Control.h"
-#include "platform/Form.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtNative.h"
 
@@ -14,71 +12,54 @@ void destroyNative(NativeWindow* native)
     delete native;
 }
 
-void Form::createWindow(const FormDescription& description)
+namespace toolkit {
+
+NativePtr<NativeWindow> createWindow(const FormDescription& description)
 {
-    m_native.reset(new NativeWindow);
-    m_native->window = std::make_unique<FormWindow>();
-    QWidget& window = *m_native->window;
+    NativePtr<NativeWindow> native(new NativeWindow { std::make_unique<FormWindow>() });
+    QWidget& window = *native->window;
     window.setObjectName(toQString(description.name));
     window.setWindowTitle(toQString(description.caption));
     window.setGeometry(toQRect(description.geometry));
+    return native;
 }
 
-void Form::setTabOrder(const std::vector<Control*>& order)
+void setTabOrder(NativeWindow& /*window*/, const std::vector<NativeControl*>& order)
 {
     for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(&widgetOf(*order[i - 1]), &widgetOf(*order[i]));
+        QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
 }
 
-std::string Form::caption() const
+std::string caption(const NativeWindow& window)
 {
-    return windowOf(*this).windowTitle().toStdString();
+    return window.window->windowTitle().toStdString();
 }
 
-picture::Rect Form::geometry() const
+picture::Rect geometry(const NativeWindow& window)
 {
-    return toRect(windowOf(*this).geometry());
+    return toRect(window.window->geometry());
 }
 
-int Form::clientWidth() const
+void setClientSize(NativeWindow& window, int width, int height)
 {
-    return windowOf(*this).width();
+    window.window->resize(width, height);
 }
 
-int Form::clientHeight() const
+void show(NativeWindow& window)
 {
-    return windowOf(*this).height();
+    window.window->show();
 }
 
-void Form::setClientSize(int width, int height)
+void close(NativeWindow& window)
 {
-    windowOf(*this).resize(width, height);
+    window.window->close();
 }
 
-void Form::show()
+bool isVisible(const NativeWindow& window)
 {
-    windowOf(*this).show();
+    return window.window->isVisible();
 }
 
-void Form::close()
-{
-    windowOf(*this).close();
-}
-
-bool Form::isVisible() const
-{
-    return windowOf(*this).isVisible();
-}
-
-Control* Form::focusedControl() const
-{
-    const QWidget* focused = QApplication::focusWidget();
-    for (const auto& object : m_objects) {
-        auto* control = dynamic_cast<Control*>(object.get());
-        if (control && &widgetOf(*control) == focused)
-            return control;
-    }
-    return nullptr;
-}
+} // namespace toolkit
 
 } // namespace platform

@@ -34,22 +34,25 @@ void ImageWidget::paintEvent(QPaintEvent* event)
         painter.drawImage(dirty.topLeft(), view, dirty & view.rect());
 }
 
-Image::Image(Form& form, const ControlDescription& description)
-    : Control(description, placed(new ImageWidget(&windowOf(form), *this), description))
+namespace toolkit {
+
+NativePtr<NativeControl> createImage(NativeWindow& form, const ControlDescription& description, Image& image)
 {
+    return placed(new ImageWidget(form.window.get(), image), description);
 }
 
-void Image::pictureCreated()
+void pictureCreated(NativeControl& image)
 {
     // From now on the picture covers the control: nothing beneath needs painting first.
-    QWidget& widget = widgetOf(*this);
-    widget.setAttribute(Qt::WA_OpaquePaintEvent);
-    widget.update();
+    image.widget->setAttribute(Qt::WA_OpaquePaintEvent);
+    image.widget->update();
 }
 
-void Image::invalidate(const picture::Rect& box)
+void invalidate(NativeControl& image, const picture::Rect& box)
 {
-    widgetOf(*this).update(box.left, box.top, static_cast<int>(box.width()), static_cast<int>(box.height()));
+    image.widget->update(toQRect(box));
 }
+
+} // namespace toolkit
 
 } // namespace platform

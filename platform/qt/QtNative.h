@@ -2,9 +2,9 @@
 
 #pragma once
 
-#include "platform/Application.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
+#include "platform/Toolkit.h"
 #include "platform/qt/ErrorBox.h"
 
 #include <QApplication>
@@ -28,9 +28,10 @@ struct NativeWindow {
     std::unique_ptr<QWidget> window;
 };
 
-struct Application::Native {
+struct NativeApplication {
     int& argc;
     char** argv;
+    std::string title;
     QtMessageHandler previousHandler = nullptr;
     // While the GUI starts: what the program says if it does not.
     std::string guiStartFailure;

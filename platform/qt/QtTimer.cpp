@@ -30,25 +30,25 @@ void destroyNative(NativeTimer* native)
     delete native;
 }
 
-Timer::Timer(const ControlDescription& description)
-    : Object(description.name)
-    , m_interval(description.interval)
-    , m_native(new NativeTimer(*this))
+namespace toolkit {
+
+NativePtr<NativeTimer> createTimer(Timer& timer)
 {
+    return NativePtr<NativeTimer>(new NativeTimer(timer));
 }
 
-Timer::~Timer() = default;
-
-bool Timer::startSystemTimer()
+bool start(NativeTimer& timer, int milliseconds)
 {
-    m_native->id = m_native->startTimer(m_interval, Qt::PreciseTimer);
-    return m_native->id != 0;
+    timer.id = timer.startTimer(milliseconds, Qt::PreciseTimer);
+    return timer.id != 0;
 }
 
-void Timer::stopSystemTimer()
+void stop(NativeTimer& timer)
 {
-    m_native->killTimer(m_native->id);
-    m_native->id = 0;
+    timer.killTimer(timer.id);
+    timer.id = 0;
 }
+
+} // namespace toolkit
 
 } // namespace platform

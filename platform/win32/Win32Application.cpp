@@ -4,7 +4,6 @@
 // message box.
 
 #include "platform/Application.h"
-#include "platform/StandardControls.h"
 #include "platform/win32/Win32Native.h"
 
 #include <commctrl.h>
@@ -12,6 +11,8 @@
 namespace platform {
 
 namespace {
+
+NativeApplication* attached = nullptr;
 
 constexpr UINT postedMessage = WM_APP + 1;
 constexpr wchar_t applicationClass[] = L"AutobusApplication";
@@ -22,7 +23,7 @@ LRESULT CALLBACK messageProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     if (message == WM_TIMER)
         return timerTicked(wParam);
     if (message == postedMessage) {
-        Application::Native& native = Application::instance().native();
+        NativeApplication& native = application();
         // One action a message: an action that opens a modal box lets the next wait for it.
         if (!native.posted.empty()) {
             auto action = std::move(native.posted.front());
@@ -37,7 +38,7 @@ LRESULT CALLBACK messageProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 // The task bar's entry: minimising and restoring it take the forms it owns along.
 LRESULT CALLBACK applicationProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Application::Native& native = Application::instance().native();
+    NativeApplication& native = application();
     if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && !IsIconic(window)) {
         if (native.mainWindow)
             SetActiveWindow(native.mainWindow);
@@ -106,56 +107,58 @@ void dispatch(MSG& message)
     DispatchMessageW(&message);
 }
 
-void destroyNative(Application::Native* native)
+NativeApplication& application()
+{
+    return *attached;
+}
+
+void destroyNative(NativeApplication* native)
 {
     if (native->messageWindow)
         DestroyWindow(native->messageWindow);
     if (native->applicationWindow)
         DestroyWindow(native->applicationWindow);
+    attached = nullptr;
     delete native;
 }
 
-void Application::attachToolkit(int& /*argc*/, char** /*argv*/)
+namespace toolkit {
+
+NativePtr<NativeApplication> attach(int& /*argc*/, char** /*argv*/)
 {
-    m_native.reset(new Native);
+    NativePtr<NativeApplication> native(new NativeApplication);
+    attached = native.get();
+    return native;
 }
 
-Application::~Application()
-{
-    m_forms.clear();
-    m_native.reset();
-    s_instance = nullptr;
-}
-
-void Application::initialize()
+void initialize(NativeApplication& application, const std::string& title)
 {
     const INITCOMMONCONTROLSEX controls { sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES };
     InitCommonControlsEx(&controls);
     registerWindowClass(messageClass, messageProcedure);
     registerWindowClass(applicationClass, applicationProcedure);
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    m_native->messageWindow
+    application.messageWindow
         = CreateWindowExW(0, messageClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
-    m_native->applicationWindow = CreateWindowExW(0, applicationClass, toUtf16(m_title).c_str(),
+    application.applicationWindow = CreateWindowExW(0, applicationClass, toUtf16(title).c_str(),
         WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
 }
 
-int Application::runEventLoop(Form& mainForm)
+void runEventLoop(NativeApplication& application, NativeWindow& mainWindow)
 {
-    m_native->mainWindow = windowOf(mainForm);
-    ShowWindow(m_native->applicationWindow, SW_SHOWNOACTIVATE);
+    application.mainWindow = mainWindow.window;
+    ShowWindow(application.applicationWindow, SW_SHOWNOACTIVATE);
     // The program takes the foreground before the form shows: activated while the program is
     // still in the background, the form would keep a caption drawn inactive (seen under Wine).
-    SetForegroundWindow(m_native->applicationWindow);
-    mainForm.show();
-    SetForegroundWindow(windowOf(mainForm));
+    SetForegroundWindow(application.applicationWindow);
+    show(mainWindow);
+    SetForegroundWindow(mainWindow.window);
     MSG message {};
     while (GetMessageW(&message, nullptr, 0, 0) > 0)
         dispatch(message);
-    return 0;
 }
 
-void Application::processPendingEvents()
+void processPendingEvents(NativeApplication& /*application*/)
 {
     MSG message {};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -165,17 +168,21 @@ void Application::processPendingEvents()
     }
 }
 
-void Application::post(std::function<void()> action)
+void post(NativeApplication& application, std::function<void()> action)
 {
-    m_native->posted.push_back(std::move(action));
-    PostMessageW(m_native->messageWindow, postedMessage, 0, 0);
+    application.posted.push_back(std::move(action));
+    PostMessageW(application.messageWindow, postedMessage, 0, 0);
 }
 
-ErrorAnswer Application::askErrorBox(const std::string& title, const std::string& text)
+ErrorAnswer askErrorBox(
+    NativeApplication& /*application*/, NativeWindow* mainWindow, const std::string& title, const ErrorBoxText& text)
 {
-    const int answer = MessageBoxW(m_native->mainWindow, toUtf16(text).c_str(), toUtf16(title).c_str(),
+    HWND owner = mainWindow ? mainWindow->window : nullptr;
+    const int answer = MessageBoxW(owner, toUtf16(text.shown).c_str(), toUtf16(title).c_str(),
         MB_ICONERROR | MB_OKCANCEL | MB_DEFBUTTON1 | MB_APPLMODAL);
     return answer == IDOK ? ErrorAnswer::Ignore : ErrorAnswer::Kill;
 }
+
+} // namespace toolkit
 
 } // namespace platform

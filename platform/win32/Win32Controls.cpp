@@ -13,13 +13,13 @@ namespace {
 // The height an edit box has beyond its font's: its frame and margins.
 constexpr int editFrameHeight = 10;
 
-HWND create(Form& form, const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
+HWND create(NativeWindow& form, const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
     const ControlDescription& description)
 {
     const picture::Rect box = description.geometry.value_or(picture::Rect {});
     HWND window = CreateWindowExW(extendedStyle, windowClass, toUtf16(description.text).c_str(),
         WS_CHILD | WS_VISIBLE | style, box.left, box.top, static_cast<int>(box.width()),
-        static_cast<int>(box.height()), windowOf(form), nullptr, GetModuleHandleW(nullptr), nullptr);
+        static_cast<int>(box.height()), form.window, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!window)
         throw Exception("The control " + description.name + " could not be made");
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont()), FALSE);
@@ -48,9 +48,10 @@ void resize(HWND window, int width, int height)
 
 } // namespace
 
-NativePtr<NativeControl> placed(HWND window, const ControlDescription& description)
+NativePtr<NativeControl> placed(HWND window, Control& control)
 {
-    return NativePtr<NativeControl>(new NativeControl { window, description.accessibleDescription });
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+    return NativePtr<NativeControl>(new NativeControl { window });
 }
 
 HFONT controlFont()
@@ -65,111 +66,88 @@ void destroyNative(NativeControl* native)
     delete native;
 }
 
-Control::Control(const ControlDescription& description, NativePtr<NativeControl> native)
-    : Object(description.name)
-    , m_native(std::move(native))
+namespace toolkit {
+
+NativePtr<NativeControl> createButton(NativeWindow& form, const ControlDescription& description, Button& button)
 {
-    SetWindowLongPtrW(m_native->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    return placed(create(form, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, description), button);
 }
 
-Control::~Control() = default;
+NativePtr<NativeControl> createEdit(NativeWindow& form, const ControlDescription& description, Control& edit)
+{
+    NativePtr<NativeControl> native
+        = placed(create(form, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, description), edit);
+    const picture::Rect box = geometry(*native);
+    resize(native->window, static_cast<int>(box.width()), textSize(native->window, L"").cy + editFrameHeight);
+    return native;
+}
 
-picture::Rect Control::geometry() const
+NativePtr<NativeControl> createLabel(NativeWindow& form, const ControlDescription& description, Control& label)
+{
+    NativePtr<NativeControl> native
+        = placed(create(form, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, description), label);
+    const SIZE size = textSize(native->window, toUtf16(description.text));
+    resize(native->window, size.cx, size.cy);
+    return native;
+}
+
+picture::Rect geometry(const NativeControl& control)
 {
     RECT box {};
-    GetWindowRect(windowOf(*this), &box);
-    MapWindowPoints(nullptr, GetParent(windowOf(*this)), reinterpret_cast<POINT*>(&box), 2);
+    GetWindowRect(control.window, &box);
+    MapWindowPoints(nullptr, GetParent(control.window), reinterpret_cast<POINT*>(&box), 2);
     return { box.left, box.top, box.right, box.bottom };
 }
 
-bool Control::isVisible() const
+bool isVisible(const NativeControl& control)
 {
-    return IsWindowVisible(windowOf(*this)) != FALSE;
+    return IsWindowVisible(control.window) != FALSE;
 }
 
-bool Control::hasFocus() const
+bool hasFocus(const NativeControl& control)
 {
-    return GetFocus() == windowOf(*this);
+    return GetFocus() == control.window;
 }
 
-void Control::setFocus()
+void setFocus(NativeControl& control)
 {
-    HWND form = GetParent(windowOf(*this));
+    HWND form = GetParent(control.window);
     if (auto* native = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(form, GWLP_USERDATA)))
-        native->focus = windowOf(*this);
-    SetFocus(windowOf(*this));
+        native->focus = control.window;
+    SetFocus(control.window);
 }
 
-std::string Control::accessibleName() const
+std::string text(const NativeControl& control)
 {
-    return windowText(windowOf(*this));
+    return windowText(control.window);
 }
 
-std::string Control::accessibleDescription() const
+void setText(NativeControl& control, const std::string& text)
 {
-    return m_native->accessibleDescription;
+    SetWindowTextW(control.window, toUtf16(text).c_str());
 }
 
-void Control::setAccessibleDescription(const std::string& description)
+// The window text: a button's and a label's caption; the image's is its name.
+std::string accessibleName(const NativeControl& control)
 {
-    m_native->accessibleDescription = description;
+    return windowText(control.window);
 }
 
-Button::Button(Form& form, const ControlDescription& description)
-    : Control(
-        description, placed(create(form, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, description), description))
-{
-}
+// No screen reader reads the Win32 program's descriptions yet: there is no one to tell.
+void tellAccessibleDescription(NativeControl& /*control*/, const std::string& /*description*/) { }
 
-std::string Button::text() const
+void click(NativeControl& button)
 {
-    return windowText(windowOf(*this));
-}
-
-void Button::click()
-{
-    SendMessageW(windowOf(*this), BM_CLICK, 0, 0);
-}
-
-Edit::Edit(Form& form, const ControlDescription& description)
-    : Control(description,
-        placed(
-            create(form, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, description), description))
-{
-    const picture::Rect box = geometry();
-    resize(
-        windowOf(*this), static_cast<int>(box.width()), textSize(windowOf(*this), L"").cy + editFrameHeight);
-}
-
-std::string Edit::text() const
-{
-    return windowText(windowOf(*this));
-}
-
-void Edit::setText(const std::string& text)
-{
-    SetWindowTextW(windowOf(*this), toUtf16(text).c_str());
-}
-
-Label::Label(Form& form, const ControlDescription& description)
-    : Control(
-        description, placed(create(form, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, description), description))
-{
-    const SIZE size = textSize(windowOf(*this), toUtf16(description.text));
-    resize(windowOf(*this), size.cx, size.cy);
-}
-
-std::string Label::text() const
-{
-    return windowText(windowOf(*this));
+    SendMessageW(button.window, BM_CLICK, 0, 0);
 }
 
 // A screen reader names an edit box by the label just before it in the windows' order.
-void Label::setBuddy(Control& buddy)
+void setBuddy(NativeControl& label, NativeControl& buddy)
 {
-    HWND before = GetWindow(windowOf(buddy), GW_HWNDPREV);
-    SetWindowPos(
-        windowOf(*this), before ? before : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    HWND before = GetWindow(buddy.window, GW_HWNDPREV);
+    SetWindowPos(label.window, before ? before : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
+
+} // namespace toolkit
 
 } // namespace platform

@@ -3,8 +3,6 @@
 // A form's window on the Win32 API: a sizeable top-level window whose client area is at the
 // layout's place, owned by the application window.
 
-#include "platform/Control.h"
-#include "platform/Form.h"
 #include "platform/StandardControls.h"
 #include "platform/win32/Win32Native.h"
 
@@ -51,16 +49,18 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         // Windows hides the windows of a minimised owner itself; Wine leaves them, so the form
         // hides itself until the application window is restored.
         if ((wParam & 0xFFF0) == SC_MINIMIZE) {
-            Application::Native& application = Application::instance().native();
-            ShowWindow(application.applicationWindow, SW_MINIMIZE);
+            NativeApplication& running = application();
+            ShowWindow(running.applicationWindow, SW_MINIMIZE);
             ShowWindow(window, SW_HIDE);
-            application.hiddenWhileMinimised.push_back(window);
+            running.hiddenWhileMinimised.push_back(window);
             return 0;
         }
         break;
     case WM_DESTROY:
-        if (window == Application::instance().native().mainWindow)
+        if (window == application().mainWindow) {
+            Application::instance().mainWindowClosed();
             PostQuitMessage(0);
+        }
         return 0;
     default:
         break;
@@ -94,93 +94,71 @@ void destroyNative(NativeWindow* native)
     delete native;
 }
 
-void Form::createWindow(const FormDescription& description)
+namespace toolkit {
+
+NativePtr<NativeWindow> createWindow(const FormDescription& description)
 {
     registerFormClass();
-    m_native.reset(new NativeWindow);
-    m_native->form = this;
+    NativePtr<NativeWindow> native(new NativeWindow);
     const picture::Rect& place = description.geometry;
     const RECT frame = frameAround(
         place.left, place.top, static_cast<int>(place.width()), static_cast<int>(place.height()));
-    HWND owner = Application::instance().native().applicationWindow;
-    m_native->window = CreateWindowExW(0, formClass, toUtf16(description.caption).c_str(), formStyle,
-        frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
+    native->window = CreateWindowExW(0, formClass, toUtf16(description.caption).c_str(), formStyle, frame.left,
+        frame.top, frame.right - frame.left, frame.bottom - frame.top, application().applicationWindow, nullptr,
         GetModuleHandleW(nullptr), nullptr);
-    if (!m_native->window)
+    if (!native->window)
         throw Exception("The window of " + description.name + " could not be made");
-    SetWindowLongPtrW(m_native->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(m_native.get()));
+    SetWindowLongPtrW(native->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native.get()));
+    return native;
 }
 
-void Form::setTabOrder(const std::vector<Control*>& order)
+void setTabOrder(NativeWindow& /*window*/, const std::vector<NativeControl*>& order)
 {
     // The dialog manager goes by the windows' order: the tab stops go first, in this one.
     HWND after = HWND_TOP;
-    for (const Control* control : order) {
-        SetWindowPos(windowOf(*control), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        after = windowOf(*control);
+    for (const NativeControl* control : order) {
+        SetWindowPos(control->window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        after = control->window;
     }
 }
 
-std::string Form::caption() const
+std::string caption(const NativeWindow& window)
 {
-    return windowText(windowOf(*this));
+    return windowText(window.window);
 }
 
-picture::Rect Form::geometry() const
+picture::Rect geometry(const NativeWindow& window)
 {
     RECT client {};
-    GetClientRect(windowOf(*this), &client);
+    GetClientRect(window.window, &client);
     POINT corner { 0, 0 };
-    ClientToScreen(windowOf(*this), &corner);
+    ClientToScreen(window.window, &corner);
     return { corner.x, corner.y, corner.x + client.right, corner.y + client.bottom };
 }
 
-int Form::clientWidth() const
-{
-    RECT client {};
-    GetClientRect(windowOf(*this), &client);
-    return client.right;
-}
-
-int Form::clientHeight() const
-{
-    RECT client {};
-    GetClientRect(windowOf(*this), &client);
-    return client.bottom;
-}
-
-void Form::setClientSize(int width, int height)
+void setClientSize(NativeWindow& window, int width, int height)
 {
     const RECT frame = frameAround(0, 0, width, height);
-    SetWindowPos(windowOf(*this), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+    SetWindowPos(window.window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Form::show()
+void show(NativeWindow& window)
 {
-    ShowWindow(windowOf(*this), SW_SHOWNORMAL);
-    UpdateWindow(windowOf(*this));
+    ShowWindow(window.window, SW_SHOWNORMAL);
+    UpdateWindow(window.window);
 }
 
-void Form::close()
+void close(NativeWindow& window)
 {
-    SendMessageW(windowOf(*this), WM_CLOSE, 0, 0);
+    SendMessageW(window.window, WM_CLOSE, 0, 0);
 }
 
-bool Form::isVisible() const
+bool isVisible(const NativeWindow& window)
 {
-    return IsWindowVisible(windowOf(*this)) != FALSE;
+    return IsWindowVisible(window.window) != FALSE;
 }
 
-Control* Form::focusedControl() const
-{
-    HWND focused = GetFocus();
-    for (const auto& object : m_objects) {
-        auto* control = dynamic_cast<Control*>(object.get());
-        if (control && windowOf(*control) == focused)
-            return control;
-    }
-    return nullptr;
-}
+} // namespace toolkit
 
 } // namespace platform

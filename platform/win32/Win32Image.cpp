@@ -45,7 +45,7 @@ LRESULT CALLBACK imageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-HWND createImageWindow(Form& form, const ControlDescription& description)
+HWND createImageWindow(NativeWindow& form, const ControlDescription& description)
 {
     static const bool registered = [] {
         registerWindowClass(imageClass, imageProcedure, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
@@ -55,26 +55,30 @@ HWND createImageWindow(Form& form, const ControlDescription& description)
     const picture::Rect box = description.geometry.value_or(picture::Rect {});
     // Its window text is the name a screen reader says.
     return CreateWindowExW(0, imageClass, toUtf16(description.accessibleName).c_str(), WS_CHILD | WS_VISIBLE,
-        box.left, box.top, static_cast<int>(box.width()), static_cast<int>(box.height()), windowOf(form),
-        nullptr, GetModuleHandleW(nullptr), nullptr);
+        box.left, box.top, static_cast<int>(box.width()), static_cast<int>(box.height()), form.window, nullptr,
+        GetModuleHandleW(nullptr), nullptr);
 }
 
 } // namespace
 
-Image::Image(Form& form, const ControlDescription& description)
-    : Control(description, placed(createImageWindow(form, description), description))
+namespace toolkit {
+
+NativePtr<NativeControl> createImage(NativeWindow& form, const ControlDescription& description, Image& image)
 {
+    return placed(createImageWindow(form, description), image);
 }
 
-void Image::pictureCreated()
+void pictureCreated(NativeControl& image)
 {
-    InvalidateRect(windowOf(*this), nullptr, FALSE);
+    InvalidateRect(image.window, nullptr, FALSE);
 }
 
-void Image::invalidate(const picture::Rect& box)
+void invalidate(NativeControl& image, const picture::Rect& box)
 {
     const RECT dirty { box.left, box.top, box.right, box.bottom };
-    InvalidateRect(windowOf(*this), &dirty, FALSE);
+    InvalidateRect(image.window, &dirty, FALSE);
 }
+
+} // namespace toolkit
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/Control.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
+#include "platform/Toolkit.h"
 
 #include <windows.h>
 
@@ -20,12 +21,10 @@ namespace platform {
 
 struct NativeControl {
     HWND window = nullptr; // a child of the form's window, which destroys it
-    std::string accessibleDescription;
 };
 
 struct NativeWindow {
     HWND window = nullptr;
-    Form* form = nullptr;
     // The control to give the keyboard when the window is next activated.
     HWND focus = nullptr;
 };
@@ -35,7 +34,7 @@ struct NativeTimer {
     UINT_PTR id = 0;
 };
 
-struct Application::Native {
+struct NativeApplication {
     // The application window: it carries the title, which the task bar shows, and owns the
     // forms, which keep their captions.
     HWND applicationWindow = nullptr;
@@ -47,6 +46,9 @@ struct Application::Native {
     // The forms minimising hid, shown again when the application window is restored.
     std::vector<HWND> hiddenWhileMinimised;
 };
+
+// The application's state, for the window procedures: from attach() until it is released.
+NativeApplication& application();
 
 inline HWND windowOf(const Control& control)
 {
@@ -62,8 +64,8 @@ std::wstring toUtf16(const std::string& utf8);
 std::string toUtf8(const std::wstring& utf16);
 std::string windowText(HWND window);
 
-// The window as a control of its form: the layout's accessible texts are kept with it.
-NativePtr<NativeControl> placed(HWND window, const ControlDescription& description);
+// The control's window, which tells the procedures of its form and its own of the control.
+NativePtr<NativeControl> placed(HWND window, Control& control);
 
 // Registers a window class of the program's, with its icon and the arrow cursor; a
 // background brush of zero leaves the painting of the background to the window.

@@ -26,7 +26,7 @@ UINT_PTR nextId()
 
 HWND timerWindow()
 {
-    return Application::instance().native().messageWindow;
+    return application().messageWindow;
 }
 
 } // namespace
@@ -48,30 +48,30 @@ void destroyNative(NativeTimer* native)
     delete native;
 }
 
-Timer::Timer(const ControlDescription& description)
-    : Object(description.name)
-    , m_interval(description.interval)
-    , m_native(new NativeTimer { *this })
+namespace toolkit {
+
+NativePtr<NativeTimer> createTimer(Timer& timer)
 {
+    return NativePtr<NativeTimer>(new NativeTimer { timer });
 }
 
-Timer::~Timer() = default;
-
-bool Timer::startSystemTimer()
+bool start(NativeTimer& timer, int milliseconds)
 {
     const UINT_PTR id = nextId();
-    if (SetTimer(timerWindow(), id, static_cast<UINT>(m_interval), nullptr) == 0)
+    if (SetTimer(timerWindow(), id, static_cast<UINT>(milliseconds), nullptr) == 0)
         return false;
-    m_native->id = id;
-    running()[id] = m_native.get();
+    timer.id = id;
+    running()[id] = &timer;
     return true;
 }
 
-void Timer::stopSystemTimer()
+void stop(NativeTimer& timer)
 {
-    KillTimer(timerWindow(), m_native->id);
-    running().erase(m_native->id);
-    m_native->id = 0;
+    KillTimer(timerWindow(), timer.id);
+    running().erase(timer.id);
+    timer.id = 0;
 }
+
+} // namespace toolkit
 
 } // namespace platform

@@ -5,6 +5,8 @@
 #include "tests/platform/TestForms.h"
 #include "tests/support/gui/ErrorBoxAnswerer.h"
 
+#include "platform/Application.h"
+#include "platform/Application.h"
 #include "platform/StoredLayout.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -25,7 +27,7 @@ class ErrorBoundary : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_form = platform::formFromStoredLayout<TTestForm>(true);
+        m_form = platform::formFromStoredLayout<TTestForm>(platform::Application::instance());
         m_form->show();
     }
 

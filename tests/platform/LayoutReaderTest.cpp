@@ -32,6 +32,7 @@ namespace {
 
 using picture::Rect;
 using platform::ControlDescription;
+using platform::ControlKind;
 using platform::readLayout;
 using namespace std::string_literals;
 
@@ -57,7 +58,7 @@ std::string readError(const std::string& layout)
 void expectSame(const ControlDescription& read, const ControlDescription& expected)
 {
     SCOPED_TRACE(expected.name);
-    EXPECT_EQ(read.className, expected.className);
+    EXPECT_EQ(read.kind, expected.kind);
     EXPECT_EQ(read.name, expected.name);
     EXPECT_EQ(read.geometry, expected.geometry);
     EXPECT_EQ(read.text, expected.text);
@@ -85,20 +86,20 @@ TEST(LayoutReader, ReadsTheProgramsLayoutIntoItsDescription)
     EXPECT_EQ(form.name, "Form1");
     EXPECT_EQ(form.geometry, (Rect { 296, 101, 1282, 660 }));
     EXPECT_EQ(form.caption, "Form1");
-    // Each control's class, name, geometry, text, buddy, accessible name and description,
+    // Each control's kind, name, geometry, text, buddy, accessible name and description,
     // events, interval and active.
     const std::vector<ControlDescription> controls {
-        { "Image", "Image1", Rect { 24, 16, 752, 524 }, "", "", "obrázok", "", {}, 1000, false },
-        { "QPushButton", "Button1", Rect { 792, 120, 936, 184 }, "Autobus", "", "", "",
+        { ControlKind::Image, "Image1", Rect { 24, 16, 752, 524 }, "", "", "obrázok", "", {}, 1000, false },
+        { ControlKind::Button, "Button1", Rect { 792, 120, 936, 184 }, "Autobus", "", "", "",
             { { "OnClick", "Button1Click" } }, 1000, false },
-        { "QPushButton", "Button2", Rect { 794, 456, 936, 523 }, "Zmaž", "", "", "",
+        { ControlKind::Button, "Button2", Rect { 794, 456, 936, 523 }, "Zmaž", "", "", "",
             { { "OnClick", "Button2Click" } }, 1000, false },
-        { "QLineEdit", "Edit1", Rect { 784, 32, 856, 55 }, "", "", "", "", {}, 1000, false },
-        { "QLabel", "Label1", Rect { 872, 40, 934, 55 }, "počet okien", "Edit1", "", "", {}, 1000, false },
-        { "QLineEdit", "Edit2", Rect { 784, 80, 858, 103 }, "", "", "", "", {}, 1000, false },
-        { "QLabel", "Label2", Rect { 873, 80, 950, 95 }, "počet tváričiek", "Edit2", "", "", {}, 1000,
+        { ControlKind::Edit, "Edit1", Rect { 784, 32, 856, 55 }, "", "", "", "", {}, 1000, false },
+        { ControlKind::Label, "Label1", Rect { 872, 40, 934, 55 }, "počet okien", "Edit1", "", "", {}, 1000, false },
+        { ControlKind::Edit, "Edit2", Rect { 784, 80, 858, 103 }, "", "", "", "", {}, 1000, false },
+        { ControlKind::Label, "Label2", Rect { 873, 80, 950, 95 }, "počet tváričiek", "Edit2", "", "", {}, 1000,
             false },
-        { "Timer", "KolesaTimer", std::nullopt, "", "", "", "", { { "OnTimer", "KolesaTimerTimer" } }, 200,
+        { ControlKind::Timer, "KolesaTimer", std::nullopt, "", "", "", "", { { "OnTimer", "KolesaTimerTimer" } }, 200,
             false },
     };
     ASSERT_EQ(form.controls.size(), controls.size());

@@ -2,6 +2,7 @@
 
 #include "tests/platform/TestForms.h"
 
+#include "platform/Application.h"
 #include "platform/StoredLayout.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,12 @@
 namespace {
 
 // A form of a class that has no methods, built from the stored layout of that class.
-std::string loadError(std::string_view className, bool layoutRequired = true)
+std::string loadError(std::string_view className)
 {
     const platform::MethodTable methods(className, {});
     platform::Form form(methods);
     try {
-        platform::loadStoredLayout(form, layoutRequired);
+        platform::loadStoredLayout(form, platform::Application::instance());
     } catch (const platform::Exception& error) {
         return error.message();
     }
@@ -25,7 +26,6 @@ TEST(StoredLayout, AFormWithoutItsLayoutFailsWhileEveryFormNeedsOne)
 {
     EXPECT_EQ(
         loadError("TMissingForm"), "Resource TMissingForm not found: every form needs its own stored layout");
-    EXPECT_EQ(loadError("TMissingForm", false), "");
 }
 
 TEST(StoredLayout, FaultsInTheLayoutFailAtLoad)
@@ -51,7 +51,7 @@ TEST(StoredLayout, AMethodWithoutTheSenderHandlesNoEvent)
         "TUnknownHandlerForm", { platform::published("NoSuchHandler", &TArithmetic::NoSuchHandler) });
     TArithmetic form(methods);
     try {
-        platform::loadStoredLayout(form, true);
+        platform::loadStoredLayout(form, platform::Application::instance());
         ADD_FAILURE() << "bound a handler that takes no Sender";
     } catch (const platform::Exception& error) {
         EXPECT_EQ(
@@ -61,7 +61,7 @@ TEST(StoredLayout, AMethodWithoutTheSenderHandlesNoEvent)
 
 TEST(StoredLayout, GivesTheFormItsPlaceAndControlsAndBindsHandlersByName)
 {
-    const auto form = platform::formFromStoredLayout<TTestForm>(true);
+    const auto form = platform::formFromStoredLayout<TTestForm>(platform::Application::instance());
 
     EXPECT_EQ(form->name(), "TestForm");
     EXPECT_EQ(form->geometry(), (picture::Rect { 10, 20, 310, 220 }));

@@ -202,7 +202,6 @@ TEST(Program, ClosingTheWindowWhileTheWheelsTurnEndsItWithExitCodeZero)
     EXPECT_EXIT(
         {
             platform::Application& application = platform::Application::instance();
-            application.setFormsNeedStoredLayout(true);
             application.createForm(Form1);
             person::later(0, [] {
                 Form1->Edit1->setText("3");

@@ -2,6 +2,7 @@
 
 #include "tests/app/unit1/WindowFixture.h"
 
+#include "platform/Application.h"
 #include "platform/StoredLayout.h"
 #include "tests/support/PictureDifferences.h"
 #include "tools/replay/Player.h"
@@ -26,7 +27,7 @@ std::vector<replay::DrawnStep> referenceSteps(const char* name)
 
 void WindowTest::SetUp()
 {
-    m_form = platform::formFromStoredLayout<TForm1>(true);
+    m_form = platform::formFromStoredLayout<TForm1>(platform::Application::instance());
     Form1 = m_form.get();
     ASSERT_TRUE(person::showActive(*m_form));
 }
