@@ -5,6 +5,7 @@
 #include "platform/Backtrace.h"
 #include "platform/Exception.h"
 #include "platform/ProgramName.h"
+#include "platform/QuoteIsolation.h"
 #include "platform/StandardStreams.h"
 
 #include <cstdio>
@@ -105,7 +106,7 @@ void Application::showErrorReport(const std::string& message)
 {
     const std::string text = errorReportText(message);
     NativeWindow* mainWindow = m_mainForm ? &m_mainForm->native() : nullptr;
-    if (toolkit::askErrorBox(*m_native, mainWindow, m_title, { text, text }) == ErrorAnswer::Kill)
+    if (toolkit::askErrorBox(*m_native, mainWindow, m_title, { text, withQuoteIsolated(text) }) == ErrorAnswer::Kill)
         terminate();
 }
 

@@ -3,7 +3,6 @@
 #include "platform/qt/ErrorBox.h"
 
 #include "platform/qt/DestroyedFromOutside.h"
-#include "platform/qt/IsolatedQuote.h"
 #include "platform/qt/WrappingText.h"
 
 #include <QAbstractButton>
@@ -86,7 +85,7 @@ ErrorAnswer answer(
     box.setText(text);
     // The box's text, which Ctrl+C copies, stays the report's own.
     if (auto* shown = box.findChild<WrappingText*>()) {
-        shown->showText(withQuoteIsolated(shownText));
+        shown->showText(shownText);
         // What a screen reader reads as the box opens, as it would read the hidden label.
         shown->setAccessibleName(text);
     }
