@@ -29,7 +29,8 @@ function(autobus_check_test_label label)
   endif()
 endfunction()
 
-# GoogleTest: the installed one, or in the Windows build the one built from Debian's sources.
+# GoogleTest: the installed one, or in a cross build, which the installed one is not built for,
+# the one built from Debian's sources.
 macro(autobus_find_gtest)
   if(NOT TARGET GTest::gtest_main)
     if(CMAKE_CROSSCOMPILING)
@@ -50,7 +51,7 @@ function(autobus_gtest target)
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} gui_testing)
     # Exported symbols give the backtraces of the error report their function names.
     autobus_export_symbols(${target})
-    if(WIN32)
+    if(AUTOBUS_TOOLKIT STREQUAL "win32")
       # The program's manifest, so that the windows are made as the program makes them.
       target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/gui/win32/GuiTest.rc)
     endif()
