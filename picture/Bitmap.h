@@ -15,6 +15,9 @@ namespace picture {
 class Bitmap {
 public:
     Bitmap(int width, int height); // all black
+    // A copy of a screen's pixels, rows of 32-bit words 0x..RRGGBB `stride` words apart; the top
+    // byte is not looked at.
+    static Bitmap fromWords(const std::uint32_t* words, int width, int height, int stride);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -31,12 +34,12 @@ public:
     // Colours are 0x00BBGGRR: red and blue trade places (a byte swap and a shift, which also drops
     // the unused top byte).
     static std::uint32_t word(Color color) { return 0xFF000000u | __builtin_bswap32(color) >> 8; }
-
-private:
     static Color color(std::uint32_t word)
     {
         return (word & 0xFFu) << 16 | (word & 0xFF00u) | (word >> 16 & 0xFFu);
     }
+
+private:
     std::size_t index(int x, int y) const
     {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x);
