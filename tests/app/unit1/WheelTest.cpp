@@ -24,6 +24,19 @@ TEST_F(Wheels, ATickLeavesABlackPenOfWidthTwoAndAGrayBrushAndCounts)
     EXPECT_EQ(unit1::T, 2);
 }
 
+TEST_F(Wheels, ATickRepaintsOnlyTheWheels)
+{
+    clickAutobus("3", "2");
+    m_form->KolesaTimer->setActive(false);
+    person::wait(20); // the scene's own repaint
+    const person::RepaintWatch watch(*m_form->Image1);
+    tick();
+    ASSERT_TRUE(person::waitFor([&] { return watch.any(); }));
+    // The discs with the width-2 pen reach one pixel left of and above their boxes.
+    EXPECT_TRUE(watch.onlyWithin({ { 174, 374, 226, 426 }, { 484, 374, 536, 426 } }));
+    EXPECT_TRUE(watch.repainted(200, 400));
+}
+
 TEST_F(Wheels, TurnWhileTheErrorBoxIsOpen)
 {
     ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok, [] { return unit1::T >= 2; });

@@ -9,8 +9,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPaintEvent>
-#include <QTest>
 
 namespace {
 
@@ -28,33 +26,6 @@ TEST_F(QtWindow, LabelsAndEditBoxesFitTheirFont)
         const auto& widget = static_cast<const QLineEdit&>(platform::widgetOf(*edit));
         EXPECT_EQ(widget.height(), widget.sizeHint().height()) << edit->name();
     }
-}
-
-// Collects what the picture control is asked to repaint.
-class RepaintSpy : public QObject {
-public:
-    explicit RepaintSpy(QWidget& widget) { widget.installEventFilter(this); }
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            repainted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-    QRegion repainted;
-};
-
-TEST_F(QtWindow, ATickRepaintsOnlyTheWheels)
-{
-    clickAutobus("3", "2");
-    m_form->KolesaTimer->setActive(false);
-    QTest::qWait(20); // the scene's own repaint
-    RepaintSpy spy(platform::widgetOf(*m_form->Image1));
-    tick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.repainted.isEmpty(); }));
-    // The discs with the width-2 pen reach one pixel left of and above their boxes.
-    const QRegion wheels = QRegion(174, 374, 52, 52) + QRegion(484, 374, 52, 52);
-    EXPECT_EQ(spy.repainted - wheels, QRegion());
-    EXPECT_TRUE(spy.repainted.contains(QPoint(200, 400)));
 }
 
 // The layout is read by our own reader: neither Qt UI Tools nor a Qt Designer plugin (QtQuick's

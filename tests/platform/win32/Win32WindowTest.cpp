@@ -101,66 +101,6 @@ TEST_F(Win32Window, MinimisedTheWheelsTurnOnAndRestoringBringsTheWindowBack)
         person::waitFor([&] { return !IsIconic(owner) && IsWindowVisible(form) && !IsIconic(form); }));
 }
 
-// Collects what the picture's window is asked to repaint, ahead of its own painting.
-class RepaintSpy {
-public:
-    explicit RepaintSpy(HWND window)
-        : m_window(window)
-        , m_original(reinterpret_cast<WNDPROC>(
-              SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RepaintSpy::procedure))))
-    {
-        s_spy = this;
-    }
-    ~RepaintSpy()
-    {
-        SetWindowLongPtrW(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_original));
-        DeleteObject(repainted);
-        s_spy = nullptr;
-    }
-    RepaintSpy(const RepaintSpy&) = delete;
-    RepaintSpy& operator=(const RepaintSpy&) = delete;
-
-    HRGN repainted = CreateRectRgn(0, 0, 0, 0);
-
-private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_PAINT) {
-            HRGN update = CreateRectRgn(0, 0, 0, 0);
-            GetUpdateRgn(window, update, FALSE);
-            CombineRgn(s_spy->repainted, s_spy->repainted, update, RGN_OR);
-            DeleteObject(update);
-        }
-        return CallWindowProcW(s_spy->m_original, window, message, wParam, lParam);
-    }
-
-    static inline RepaintSpy* s_spy = nullptr;
-    HWND m_window;
-    WNDPROC m_original;
-};
-
-TEST_F(Win32Window, ATickRepaintsOnlyTheWheels)
-{
-    clickAutobus("3", "2");
-    m_form->KolesaTimer->setActive(false);
-    person::wait(20); // the scene's own repaint
-    RepaintSpy spy(platform::windowOf(*m_form->Image1));
-    tick();
-    ASSERT_TRUE(person::waitFor([&] {
-        RECT box {};
-        return GetRgnBox(spy.repainted, &box) != NULLREGION;
-    }));
-    // The discs with the width-2 pen reach one pixel left of and above their boxes.
-    HRGN wheels = CreateRectRgn(174, 374, 226, 426);
-    HRGN rightWheel = CreateRectRgn(484, 374, 536, 426);
-    CombineRgn(wheels, wheels, rightWheel, RGN_OR);
-    HRGN beyond = CreateRectRgn(0, 0, 0, 0);
-    EXPECT_EQ(CombineRgn(beyond, spy.repainted, wheels, RGN_DIFF), NULLREGION);
-    EXPECT_TRUE(PtInRegion(spy.repainted, 200, 400));
-    for (HRGN region : { wheels, rightWheel, beyond })
-        DeleteObject(region);
-}
-
 TEST(Win32Program, IsAwareOfTheScreensResolutionAndUsesCommonControls6)
 {
     EXPECT_TRUE(IsProcessDPIAware());

@@ -7,7 +7,9 @@
 #include "platform/StandardControls.h"
 
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 // A person at the keyboard and the mouse, and the event loop between their actions: what the
 // window tests do to a form, on whatever toolkit it runs.
@@ -40,5 +42,24 @@ picture::Bitmap screenOf(const platform::Form& form);
 // The colour of the window's background, where no control paints.
 picture::Color windowBackground(const platform::Form& form);
 bool hasScrollBars(const platform::Form& form);
+
+// What the toolkit repaints of a control from now on, in the control's coordinates.
+class RepaintWatch {
+public:
+    explicit RepaintWatch(const platform::Control& control);
+    ~RepaintWatch();
+    RepaintWatch(const RepaintWatch&) = delete;
+    RepaintWatch& operator=(const RepaintWatch&) = delete;
+
+    bool any() const;
+    bool repainted(int x, int y) const;
+    // Whether every pixel repainted lies in one of the boxes.
+    bool onlyWithin(const std::vector<picture::Rect>& boxes) const;
+
+    struct Native;
+
+private:
+    std::unique_ptr<Native> m_native;
+};
 
 } // namespace person

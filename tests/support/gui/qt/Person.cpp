@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -43,18 +45,11 @@ Qt::KeyboardModifiers modifiersOf(Key key)
     return Qt::NoModifier;
 }
 
-// Qt's 0xAARRGGBB pixels as the picture's 0x00BBGGRR colours.
 picture::Bitmap bitmapOf(const QImage& image)
 {
-    picture::Bitmap bitmap(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            bitmap.setPixel(
-                x, y, static_cast<picture::Color>(qRed(pixel) | (qGreen(pixel) << 8) | (qBlue(pixel) << 16)));
-        }
-    }
-    return bitmap;
+    const QImage screen = image.convertToFormat(QImage::Format_RGB32);
+    return picture::Bitmap::fromWords(reinterpret_cast<const std::uint32_t*>(screen.constBits()),
+        screen.width(), screen.height(), static_cast<int>(screen.bytesPerLine() / 4));
 }
 
 } // namespace
@@ -127,13 +122,49 @@ picture::Bitmap screenOf(const platform::Form& form)
 
 picture::Color windowBackground(const platform::Form& form)
 {
-    const QColor colour = platform::windowOf(form).palette().color(QPalette::Window);
-    return static_cast<picture::Color>(colour.red() | (colour.green() << 8) | (colour.blue() << 16));
+    return picture::Bitmap::color(platform::windowOf(form).palette().color(QPalette::Window).rgb());
 }
 
 bool hasScrollBars(const platform::Form& form)
 {
     return !platform::windowOf(form).findChildren<QScrollBar*>().isEmpty();
+}
+
+// Collects the regions of the control's paint events.
+struct RepaintWatch::Native : QObject {
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            repainted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion repainted;
+};
+
+RepaintWatch::RepaintWatch(const platform::Control& control)
+    : m_native(std::make_unique<Native>())
+{
+    platform::widgetOf(control).installEventFilter(m_native.get());
+}
+
+RepaintWatch::~RepaintWatch() = default;
+
+bool RepaintWatch::any() const
+{
+    return !m_native->repainted.isEmpty();
+}
+
+bool RepaintWatch::repainted(int x, int y) const
+{
+    return m_native->repainted.contains(QPoint(x, y));
+}
+
+bool RepaintWatch::onlyWithin(const std::vector<picture::Rect>& boxes) const
+{
+    QRegion beyond = m_native->repainted;
+    for (const picture::Rect& box : boxes)
+        beyond -= platform::toQRect(box);
+    return beyond.isEmpty();
 }
 
 } // namespace person

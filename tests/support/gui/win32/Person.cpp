@@ -59,22 +59,18 @@ picture::Bitmap grab(HWND window)
 {
     RECT client {};
     GetClientRect(window, &client);
-    picture::Bitmap bitmap(std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1));
+    const int width = std::max<LONG>(client.right, 1);
+    const int height = std::max<LONG>(client.bottom, 1);
     HDC screen = GetDC(window);
     HDC memory = CreateCompatibleDC(screen);
-    const BITMAPINFO info = platform::topDownBitmap(bitmap.width(), bitmap.height());
+    const BITMAPINFO info = platform::topDownBitmap(width, height);
     void* bits = nullptr;
     HBITMAP section = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     const HGDIOBJ previous = SelectObject(memory, section);
-    BitBlt(memory, 0, 0, bitmap.width(), bitmap.height(), screen, 0, 0, SRCCOPY);
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
     GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    for (int y = 0; y < bitmap.height(); ++y) {
-        for (int x = 0; x < bitmap.width(); ++x) {
-            const std::uint32_t pixel = pixels[y * bitmap.width() + x];
-            bitmap.setPixel(x, y, ((pixel >> 16) & 0xFF) | (pixel & 0xFF00) | ((pixel & 0xFF) << 16));
-        }
-    }
+    const picture::Bitmap bitmap
+        = picture::Bitmap::fromWords(static_cast<const std::uint32_t*>(bits), width, height, width);
     SelectObject(memory, previous);
     DeleteObject(section);
     DeleteDC(memory);
@@ -188,6 +184,67 @@ picture::Color windowBackground(const platform::Form& /*form*/)
 bool hasScrollBars(const platform::Form& form)
 {
     return (GetWindowLongW(platform::windowOf(form), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) != 0;
+}
+
+// The window's procedure, with the update region of each WM_PAINT collected first.
+struct RepaintWatch::Native {
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_PAINT) {
+            HRGN update = CreateRectRgn(0, 0, 0, 0);
+            GetUpdateRgn(window, update, FALSE);
+            CombineRgn(watching->repainted, watching->repainted, update, RGN_OR);
+            DeleteObject(update);
+        }
+        return CallWindowProcW(watching->original, window, message, wParam, lParam);
+    }
+
+    static inline Native* watching = nullptr;
+    HWND window = nullptr;
+    WNDPROC original = nullptr;
+    HRGN repainted = CreateRectRgn(0, 0, 0, 0);
+};
+
+RepaintWatch::RepaintWatch(const platform::Control& control)
+    : m_native(std::make_unique<Native>())
+{
+    m_native->window = platform::windowOf(control);
+    Native::watching = m_native.get();
+    m_native->original = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(m_native->window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Native::procedure)));
+}
+
+RepaintWatch::~RepaintWatch()
+{
+    SetWindowLongPtrW(m_native->window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_native->original));
+    DeleteObject(m_native->repainted);
+    Native::watching = nullptr;
+}
+
+bool RepaintWatch::any() const
+{
+    RECT box {};
+    return GetRgnBox(m_native->repainted, &box) != NULLREGION;
+}
+
+bool RepaintWatch::repainted(int x, int y) const
+{
+    return PtInRegion(m_native->repainted, x, y) != FALSE;
+}
+
+bool RepaintWatch::onlyWithin(const std::vector<picture::Rect>& boxes) const
+{
+    HRGN beyond = CreateRectRgn(0, 0, 0, 0);
+    CombineRgn(beyond, m_native->repainted, nullptr, RGN_COPY);
+    for (const picture::Rect& box : boxes) {
+        HRGN inside = CreateRectRgn(box.left, box.top, box.right, box.bottom);
+        CombineRgn(beyond, beyond, inside, RGN_DIFF);
+        DeleteObject(inside);
+    }
+    RECT left {};
+    const bool empty = GetRgnBox(beyond, &left) == NULLREGION;
+    DeleteObject(beyond);
+    return empty;
 }
 
 } // namespace person
