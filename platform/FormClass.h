@@ -42,7 +42,6 @@ public:
     }
 
     std::string_view className() const { return m_className; }
-    const std::vector<PublishedMethod>& methods() const { return m_methods; }
     // Null when the class has no method of that name that takes the Sender.
     const PublishedMethod* handler(std::string_view name) const;
 
