@@ -3,7 +3,7 @@
 // The Windows floor for the program's start-up and tick cost: the least Win32 program with the
 // same window, native controls and picture, on user32, gdi32 and kernel32 alone (beside the C
 // runtime, and advapi32 for the stack protector's random guard, as the program has them).
-// bench/floor-compare-windows runs both under Wine.
+// bench/floor-compare runs both under Wine.
 #include "bench/floor/windows/FloorPicture.h"
 
 namespace {
