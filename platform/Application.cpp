@@ -106,7 +106,8 @@ void Application::showErrorReport(const std::string& message)
 {
     const std::string text = errorReportText(message);
     NativeWindow* mainWindow = m_mainForm ? &m_mainForm->native() : nullptr;
-    if (toolkit::askErrorBox(*m_native, mainWindow, m_title, { text, withQuoteIsolated(text) }) == ErrorAnswer::Kill)
+    if (toolkit::askErrorBox(*m_native, mainWindow, m_title, { text, withQuoteIsolated(text) })
+        == ErrorAnswer::Kill)
         terminate();
 }
 

@@ -30,7 +30,8 @@ struct ControlClass {
 };
 
 namespace layoutProperties {
-inline constexpr std::string_view textControl[] = { "geometry", "text", "accessibleName", "accessibleDescription" };
+inline constexpr std::string_view textControl[]
+    = { "geometry", "text", "accessibleName", "accessibleDescription" };
 inline constexpr std::string_view label[] = { "geometry", "text", "buddy", "accessibleName" };
 inline constexpr std::string_view image[] = { "geometry", "accessibleName", "accessibleDescription" };
 inline constexpr std::string_view timer[] = { "interval", "active" };

@@ -77,8 +77,8 @@ void Form::bindEvents(const FormDescription& description, ErrorBoundary& boundar
             const PublishedMethod* method = m_methods.handler(event.handler);
             if (!method)
                 throw Exception(std::string(m_methods.className()) + " has no handler " + event.handler
-                    + "(Sender) for the "
-                    + std::string(controlClassOf(control.kind).event->name) + " of " + control.name);
+                    + "(Sender) for the " + std::string(controlClassOf(control.kind).event->name) + " of "
+                    + control.name);
             sender->bind(event.property, [this, method, sender, &boundary] {
                 boundary.guard([&] { method->handler(*this, sender); });
             });

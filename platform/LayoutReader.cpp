@@ -35,8 +35,8 @@ std::string_view elementOf(ValueKind kind)
 }
 
 // Where a property's value goes in the description.
-using Field = std::variant<std::optional<picture::Rect> ControlDescription::*, std::string ControlDescription::*,
-    int ControlDescription::*, bool ControlDescription::*>;
+using Field = std::variant<std::optional<picture::Rect> ControlDescription::*,
+    std::string ControlDescription::*, int ControlDescription::*, bool ControlDescription::*>;
 
 // The properties a layout may give (which class has which: ControlClasses.h).
 struct PropertyKind {

@@ -62,8 +62,8 @@ void post(NativeApplication& application, std::function<void()> action);
 // The modal error box over the main window (if any), with `title`, an error icon, OK (the
 // default, with the focus) and Cancel; its loop keeps the windows repainting and the timers
 // ticking. OK answers Ignore; Cancel, Esc and the close button answer Kill.
-ErrorAnswer askErrorBox(
-    NativeApplication& application, NativeWindow* mainWindow, const std::string& title, const ErrorBoxText& text);
+ErrorAnswer askErrorBox(NativeApplication& application, NativeWindow* mainWindow, const std::string& title,
+    const ErrorBoxText& text);
 
 // A form's window.
 
@@ -86,12 +86,14 @@ bool isVisible(const NativeWindow& window);
 
 // A push button with the description's caption. Space, Return and keypad Enter click the
 // focused one, as the mouse does: each click calls button.clicked().
-NativePtr<NativeControl> createButton(NativeWindow& form, const ControlDescription& description, Button& button);
+NativePtr<NativeControl> createButton(
+    NativeWindow& form, const ControlDescription& description, Button& button);
 // A single-line edit box with the description's text, as high as its font; Return in it does
 // nothing.
 NativePtr<NativeControl> createEdit(NativeWindow& form, const ControlDescription& description, Control& edit);
 // A label, sized to its caption.
-NativePtr<NativeControl> createLabel(NativeWindow& form, const ControlDescription& description, Control& label);
+NativePtr<NativeControl> createLabel(
+    NativeWindow& form, const ControlDescription& description, Control& label);
 // The image control: it paints the window's background until image.picture() is there, then
 // the picture, unscaled from its top left corner. To a screen reader it is a graphic.
 NativePtr<NativeControl> createImage(NativeWindow& form, const ControlDescription& description, Image& image);

@@ -77,8 +77,8 @@ void keepOver(QMessageBox& box, const QWidget* window)
     box.windowHandle()->setTransientParent(window ? window->windowHandle() : nullptr);
 }
 
-ErrorAnswer answer(
-    QMessageBox& box, const QString& title, const QString& text, const QString& shownText, const QWidget* window)
+ErrorAnswer answer(QMessageBox& box, const QString& title, const QString& text, const QString& shownText,
+    const QWidget* window)
 {
     keepOver(box, window);
     box.setWindowTitle(title);
@@ -102,7 +102,8 @@ ErrorBox::ErrorBox() = default;
 
 ErrorBox::~ErrorBox() = default;
 
-ErrorAnswer ErrorBox::ask(const QString& title, const QString& text, const QString& shown, const QWidget* window)
+ErrorAnswer ErrorBox::ask(
+    const QString& title, const QString& text, const QString& shown, const QWidget* window)
 {
     if (m_box && m_box->isVisible())
         return answer(*makeBox(), title, text, shown, window);

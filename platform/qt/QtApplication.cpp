@@ -118,8 +118,8 @@ void post(NativeApplication& application, std::function<void()> action)
     QMetaObject::invokeMethod(application.gui.get(), std::move(action), Qt::QueuedConnection);
 }
 
-ErrorAnswer askErrorBox(
-    NativeApplication& application, NativeWindow* mainWindow, const std::string& title, const ErrorBoxText& text)
+ErrorAnswer askErrorBox(NativeApplication& application, NativeWindow* mainWindow, const std::string& title,
+    const ErrorBoxText& text)
 {
     if (!application.errorBox)
         application.errorBox = std::make_unique<ErrorBox>();

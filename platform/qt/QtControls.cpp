@@ -70,7 +70,8 @@ void destroyNative(NativeControl* native)
 
 namespace toolkit {
 
-NativePtr<NativeControl> createButton(NativeWindow& form, const ControlDescription& description, Button& button)
+NativePtr<NativeControl> createButton(
+    NativeWindow& form, const ControlDescription& description, Button& button)
 {
     auto* widget = new QPushButton(toQString(description.text), form.window.get());
     new ReturnClicks(*widget); // owned by the button
@@ -78,7 +79,8 @@ NativePtr<NativeControl> createButton(NativeWindow& form, const ControlDescripti
     return placed(widget, description);
 }
 
-NativePtr<NativeControl> createEdit(NativeWindow& form, const ControlDescription& description, Control& /*edit*/)
+NativePtr<NativeControl> createEdit(
+    NativeWindow& form, const ControlDescription& description, Control& /*edit*/)
 {
     auto* widget = new QLineEdit(toQString(description.text), form.window.get());
     NativePtr<NativeControl> native = placed(widget, description);
@@ -87,7 +89,8 @@ NativePtr<NativeControl> createEdit(NativeWindow& form, const ControlDescription
     return native;
 }
 
-NativePtr<NativeControl> createLabel(NativeWindow& form, const ControlDescription& description, Control& /*label*/)
+NativePtr<NativeControl> createLabel(
+    NativeWindow& form, const ControlDescription& description, Control& /*label*/)
 {
     auto* widget = new QLabel(toQString(description.text), form.window.get());
     NativePtr<NativeControl> native = placed(widget, description);

@@ -174,8 +174,8 @@ void post(NativeApplication& application, std::function<void()> action)
     PostMessageW(application.messageWindow, postedMessage, 0, 0);
 }
 
-ErrorAnswer askErrorBox(
-    NativeApplication& /*application*/, NativeWindow* mainWindow, const std::string& title, const ErrorBoxText& text)
+ErrorAnswer askErrorBox(NativeApplication& /*application*/, NativeWindow* mainWindow,
+    const std::string& title, const ErrorBoxText& text)
 {
     HWND owner = mainWindow ? mainWindow->window : nullptr;
     const int answer = MessageBoxW(owner, toUtf16(text.shown).c_str(), toUtf16(title).c_str(),

@@ -68,7 +68,8 @@ void destroyNative(NativeControl* native)
 
 namespace toolkit {
 
-NativePtr<NativeControl> createButton(NativeWindow& form, const ControlDescription& description, Button& button)
+NativePtr<NativeControl> createButton(
+    NativeWindow& form, const ControlDescription& description, Button& button)
 {
     return placed(create(form, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, description), button);
 }
@@ -82,7 +83,8 @@ NativePtr<NativeControl> createEdit(NativeWindow& form, const ControlDescription
     return native;
 }
 
-NativePtr<NativeControl> createLabel(NativeWindow& form, const ControlDescription& description, Control& label)
+NativePtr<NativeControl> createLabel(
+    NativeWindow& form, const ControlDescription& description, Control& label)
 {
     NativePtr<NativeControl> native
         = placed(create(form, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, description), label);
@@ -134,7 +136,9 @@ std::string accessibleName(const NativeControl& control)
 }
 
 // No screen reader reads the Win32 program's descriptions yet: there is no one to tell.
-void tellAccessibleDescription(NativeControl& /*control*/, const std::string& /*description*/) { }
+void tellAccessibleDescription(NativeControl& /*control*/, const std::string& /*description*/)
+{
+}
 
 void click(NativeControl& button)
 {
@@ -145,7 +149,8 @@ void click(NativeControl& button)
 void setBuddy(NativeControl& label, NativeControl& buddy)
 {
     HWND before = GetWindow(buddy.window, GW_HWNDPREV);
-    SetWindowPos(label.window, before ? before : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(
+        label.window, before ? before : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 } // namespace toolkit

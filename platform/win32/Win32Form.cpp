@@ -103,9 +103,9 @@ NativePtr<NativeWindow> createWindow(const FormDescription& description)
     const picture::Rect& place = description.geometry;
     const RECT frame = frameAround(
         place.left, place.top, static_cast<int>(place.width()), static_cast<int>(place.height()));
-    native->window = CreateWindowExW(0, formClass, toUtf16(description.caption).c_str(), formStyle, frame.left,
-        frame.top, frame.right - frame.left, frame.bottom - frame.top, application().applicationWindow, nullptr,
-        GetModuleHandleW(nullptr), nullptr);
+    native->window = CreateWindowExW(0, formClass, toUtf16(description.caption).c_str(), formStyle,
+        frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+        application().applicationWindow, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!native->window)
         throw Exception("The window of " + description.name + " could not be made");
     SetWindowLongPtrW(native->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native.get()));

@@ -55,8 +55,8 @@ HWND createImageWindow(NativeWindow& form, const ControlDescription& description
     const picture::Rect box = description.geometry.value_or(picture::Rect {});
     // Its window text is the name a screen reader says.
     return CreateWindowExW(0, imageClass, toUtf16(description.accessibleName).c_str(), WS_CHILD | WS_VISIBLE,
-        box.left, box.top, static_cast<int>(box.width()), static_cast<int>(box.height()), form.window, nullptr,
-        GetModuleHandleW(nullptr), nullptr);
+        box.left, box.top, static_cast<int>(box.width()), static_cast<int>(box.height()), form.window,
+        nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "tests/support/gui/ErrorBoxAnswerer.h"
 
 #include "platform/Application.h"
-#include "platform/Application.h"
 #include "platform/StoredLayout.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -95,12 +95,13 @@ TEST(LayoutReader, ReadsTheProgramsLayoutIntoItsDescription)
         { ControlKind::Button, "Button2", Rect { 794, 456, 936, 523 }, "Zmaž", "", "", "",
             { { "OnClick", "Button2Click" } }, 1000, false },
         { ControlKind::Edit, "Edit1", Rect { 784, 32, 856, 55 }, "", "", "", "", {}, 1000, false },
-        { ControlKind::Label, "Label1", Rect { 872, 40, 934, 55 }, "počet okien", "Edit1", "", "", {}, 1000, false },
+        { ControlKind::Label, "Label1", Rect { 872, 40, 934, 55 }, "počet okien", "Edit1", "", "", {}, 1000,
+            false },
         { ControlKind::Edit, "Edit2", Rect { 784, 80, 858, 103 }, "", "", "", "", {}, 1000, false },
-        { ControlKind::Label, "Label2", Rect { 873, 80, 950, 95 }, "počet tváričiek", "Edit2", "", "", {}, 1000,
-            false },
-        { ControlKind::Timer, "KolesaTimer", std::nullopt, "", "", "", "", { { "OnTimer", "KolesaTimerTimer" } }, 200,
-            false },
+        { ControlKind::Label, "Label2", Rect { 873, 80, 950, 95 }, "počet tváričiek", "Edit2", "", "", {},
+            1000, false },
+        { ControlKind::Timer, "KolesaTimer", std::nullopt, "", "", "", "",
+            { { "OnTimer", "KolesaTimerTimer" } }, 200, false },
     };
     ASSERT_EQ(form.controls.size(), controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i)
