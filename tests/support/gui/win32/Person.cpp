@@ -69,7 +69,7 @@ picture::Bitmap grab(HWND window)
     const HGDIOBJ previous = SelectObject(memory, section);
     BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
     GdiFlush();
-    const picture::Bitmap bitmap
+    picture::Bitmap bitmap
         = picture::Bitmap::fromWords(static_cast<const std::uint32_t*>(bits), width, height, width);
     SelectObject(memory, previous);
     DeleteObject(section);
