@@ -106,9 +106,11 @@ void Application::showErrorReport(const std::string& message)
 {
     const std::string text = errorReportText(message);
     NativeWindow* mainWindow = m_mainForm ? &m_mainForm->native() : nullptr;
-    if (toolkit::askErrorBox(*m_native, mainWindow, m_title, { text, withQuoteIsolated(text) })
-        == ErrorAnswer::Kill)
-        terminate();
+    toolkit::askErrorBox(
+        *m_native, mainWindow, m_title, { text, withQuoteIsolated(text) }, [this](ErrorAnswer answer) {
+            if (answer == ErrorAnswer::Kill)
+                terminate();
+        });
 }
 
 void Application::terminate()

@@ -61,9 +61,11 @@ void processPendingEvents(NativeApplication& application);
 void post(NativeApplication& application, std::function<void()> action);
 // The modal error box over the main window (if any), with `title`, an error icon, OK (the
 // default, with the focus) and Cancel; its loop keeps the windows repainting and the timers
-// ticking. OK answers Ignore; Cancel, Esc and the close button answer Kill.
-ErrorAnswer askErrorBox(NativeApplication& application, NativeWindow* mainWindow, const std::string& title,
-    const ErrorBoxText& text);
+// ticking. OK answers Ignore; Cancel, Esc and the close button answer Kill. `answered` gets the
+// answer once the user has given it: before the function returns where the box runs a loop of
+// its own, later from the event loop where it cannot.
+void askErrorBox(NativeApplication& application, NativeWindow* mainWindow, const std::string& title,
+    const ErrorBoxText& text, std::function<void(ErrorAnswer)> answered);
 
 // A form's window.
 

@@ -118,13 +118,13 @@ void post(NativeApplication& application, std::function<void()> action)
     QMetaObject::invokeMethod(application.gui.get(), std::move(action), Qt::QueuedConnection);
 }
 
-ErrorAnswer askErrorBox(NativeApplication& application, NativeWindow* mainWindow, const std::string& title,
-    const ErrorBoxText& text)
+void askErrorBox(NativeApplication& application, NativeWindow* mainWindow, const std::string& title,
+    const ErrorBoxText& text, std::function<void(ErrorAnswer)> answered)
 {
     if (!application.errorBox)
         application.errorBox = std::make_unique<ErrorBox>();
-    return application.errorBox->ask(toQString(title), toQString(text.text), toQString(text.shown),
-        mainWindow ? mainWindow->window.get() : nullptr);
+    answered(application.errorBox->ask(toQString(title), toQString(text.text), toQString(text.shown),
+        mainWindow ? mainWindow->window.get() : nullptr));
 }
 
 } // namespace toolkit

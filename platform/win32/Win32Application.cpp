@@ -174,13 +174,13 @@ void post(NativeApplication& application, std::function<void()> action)
     PostMessageW(application.messageWindow, postedMessage, 0, 0);
 }
 
-ErrorAnswer askErrorBox(NativeApplication& /*application*/, NativeWindow* mainWindow,
-    const std::string& title, const ErrorBoxText& text)
+void askErrorBox(NativeApplication& /*application*/, NativeWindow* mainWindow, const std::string& title,
+    const ErrorBoxText& text, std::function<void(ErrorAnswer)> answered)
 {
     HWND owner = mainWindow ? mainWindow->window : nullptr;
     const int answer = MessageBoxW(owner, toUtf16(text.shown).c_str(), toUtf16(title).c_str(),
         MB_ICONERROR | MB_OKCANCEL | MB_DEFBUTTON1 | MB_APPLMODAL);
-    return answer == IDOK ? ErrorAnswer::Ignore : ErrorAnswer::Kill;
+    answered(answer == IDOK ? ErrorAnswer::Ignore : ErrorAnswer::Kill);
 }
 
 } // namespace toolkit
