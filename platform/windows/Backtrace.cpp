@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 
 // The backtrace on Windows: the return addresses from CaptureStackBackTrace, each named by the
-// exported symbol of its module that starts where its function starts (the program exports
-// its symbols, stripped or not), demangled.
+// exported symbol of its module that starts its function (the program exports its symbols,
+// stripped or not), demangled. Where the function starts comes from the image's function table:
+// the export nearest before an address may be another function, the one that holds it being
+// unexported. A frame that no export names is printed as its module and offset.
 
 #include "platform/Backtrace.h"
 
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -35,34 +38,61 @@ std::string moduleName(HMODULE module)
     return utf8;
 }
 
-// The exported name at or before the address, or null; `start` gets its address.
-const char* exportBefore(const BYTE* base, DWORD address, DWORD& start)
+// Where the function that holds the address starts, as an offset in its image, from the
+// image's function table (x64's .pdata); none when the table has no entry for it.
+std::optional<DWORD> functionStart(const BYTE* base, const BYTE* address)
+{
+    DWORD64 imageBase = 0;
+    const RUNTIME_FUNCTION* function
+        = RtlLookupFunctionEntry(reinterpret_cast<DWORD64>(address), &imageBase, nullptr);
+    if (!function || imageBase != reinterpret_cast<DWORD64>(base))
+        return std::nullopt;
+    return function->BeginAddress;
+}
+
+struct Export {
+    const char* name = nullptr;
+    DWORD address = 0;
+};
+
+// The export nearest before the address and not before `from`; no name when there is none.
+Export exportBetween(const BYTE* base, DWORD from, DWORD address)
 {
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
     const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
     const IMAGE_DATA_DIRECTORY& directory
         = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
     if (directory.VirtualAddress == 0 || directory.Size == 0)
-        return nullptr;
+        return {};
     const auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + directory.VirtualAddress);
     const auto* functions = reinterpret_cast<const DWORD*>(base + exports->AddressOfFunctions);
     const auto* names = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
     const auto* ordinals = reinterpret_cast<const WORD*>(base + exports->AddressOfNameOrdinals);
-    const char* best = nullptr;
-    start = 0;
+    Export best { nullptr, from };
     for (DWORD i = 0; i < exports->NumberOfNames; ++i) {
         const DWORD function = functions[ordinals[i]];
-        if (function <= address && function >= start) {
-            start = function;
-            best = reinterpret_cast<const char*>(base + names[i]);
-        }
+        if (function <= address && function >= best.address)
+            best = { reinterpret_cast<const char*>(base + names[i]), function };
     }
-    return best;
+    return best.name ? best : Export {};
+}
+
+// "(name+0x1f) ": the export that starts the frame's function and the return address's offset
+// from it; "(+0x1a2b3) ", its offset in the module, when no export does.
+std::string nameAndOffset(const BYTE* base, const BYTE* inside)
+{
+    const auto address = static_cast<DWORD>(inside - base);
+    const std::optional<DWORD> function = functionStart(base, inside);
+    const Export named = function ? exportBetween(base, *function, address) : Export {};
+    char plus[32];
+    std::snprintf(plus, sizeof plus, "+0x%lx) ", static_cast<unsigned long>(address + 1 - named.address));
+    return "(" + (named.name ? demangled(named.name) : std::string()) + plus;
 }
 
 std::string frameLine(void* returnAddress)
 {
-    // The return address lies after the call: one byte back is inside the calling function.
+    // The return address lies after the call, maybe past the end of the calling function: one
+    // byte back is inside it.
     const BYTE* inside = static_cast<const BYTE*>(returnAddress) - 1;
     HMODULE module = nullptr;
     char address[32];
@@ -71,15 +101,7 @@ std::string frameLine(void* returnAddress)
             GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
             reinterpret_cast<LPCWSTR>(inside), &module))
         return address;
-    const auto* base = reinterpret_cast<const BYTE*>(module);
-    const auto offset = static_cast<DWORD>(inside - base);
-    DWORD start = 0;
-    const char* name = exportBefore(base, offset, start);
-    char plus[32];
-    std::snprintf(plus, sizeof plus, "+0x%lx) ", static_cast<unsigned long>(offset + 1 - start));
-    if (!name)
-        return moduleName(module) + " " + address;
-    return moduleName(module) + "(" + demangled(name) + plus + address;
+    return moduleName(module) + nameAndOffset(reinterpret_cast<const BYTE*>(module), inside) + address;
 }
 
 } // namespace
