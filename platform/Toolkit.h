@@ -65,7 +65,7 @@ void post(NativeApplication& application, std::function<void()> action);
 // answer once the user has given it: before the function returns where the box runs a loop of
 // its own, later from the event loop where it cannot.
 void askErrorBox(NativeApplication& application, NativeWindow* mainWindow, const std::string& title,
-    const ErrorBoxText& text, std::function<void(ErrorAnswer)> answered);
+    const ErrorBoxText& text, const std::function<void(ErrorAnswer)>& answered);
 
 // A form's window.
 

@@ -119,7 +119,7 @@ void post(NativeApplication& application, std::function<void()> action)
 }
 
 void askErrorBox(NativeApplication& application, NativeWindow* mainWindow, const std::string& title,
-    const ErrorBoxText& text, std::function<void(ErrorAnswer)> answered)
+    const ErrorBoxText& text, const std::function<void(ErrorAnswer)>& answered)
 {
     if (!application.errorBox)
         application.errorBox = std::make_unique<ErrorBox>();
