@@ -7,6 +7,7 @@
 #include "platform/win32/Win32Native.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 namespace platform {
 
@@ -118,6 +119,10 @@ void destroyNative(NativeApplication* native)
         DestroyWindow(native->messageWindow);
     if (native->applicationWindow)
         DestroyWindow(native->applicationWindow);
+    if (native->font)
+        DeleteObject(native->font);
+    if (native->comInitialized)
+        CoUninitialize();
     attached = nullptr;
     delete native;
 }
@@ -135,6 +140,9 @@ void initialize(NativeApplication& application, const std::string& title)
 {
     const INITCOMMONCONTROLSEX controls { sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES };
     InitCommonControlsEx(&controls);
+    // Screen readers call the objects of the controls through COM, on this thread.
+    application.comInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    application.font = makeControlFont();
     registerWindowClass(messageClass, messageProcedure);
     registerWindowClass(applicationClass, applicationProcedure);
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -175,7 +183,7 @@ void post(NativeApplication& application, std::function<void()> action)
 }
 
 void askErrorBox(NativeApplication& /*application*/, NativeWindow* mainWindow, const std::string& title,
-    const ErrorBoxText& text, std::function<void(ErrorAnswer)> answered)
+    const ErrorBoxText& text, const std::function<void(ErrorAnswer)>& answered)
 {
     HWND owner = mainWindow ? mainWindow->window : nullptr;
     const int answer = MessageBoxW(owner, toUtf16(text.shown).c_str(), toUtf16(title).c_str(),

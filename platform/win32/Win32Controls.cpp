@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 
 // The standard controls on the Win32 API's own: BUTTON, EDIT and STATIC, in the default GUI
-// font, labels sized to their captions and edit boxes to their font.
+// font at 96 dpi, labels sized to their captions and edit boxes to their font.
 
 #include "platform/StandardControls.h"
 #include "platform/win32/Win32Native.h"
+
+#include <utility>
 
 namespace platform {
 
@@ -54,9 +56,21 @@ NativePtr<NativeControl> placed(HWND window, Control& control)
     return NativePtr<NativeControl>(new NativeControl { window });
 }
 
+// The system makes the default GUI font for the screen's resolution; the controls take it at
+// its size at 96 dpi, as the layout was made for, so that the window is the same on every screen.
+HFONT makeControlFont()
+{
+    LOGFONTW font {};
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+    HDC screen = GetDC(nullptr);
+    font.lfHeight = MulDiv(font.lfHeight, 96, GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(nullptr, screen);
+    return CreateFontIndirectW(&font);
+}
+
 HFONT controlFont()
 {
-    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    return application().font;
 }
 
 void destroyNative(NativeControl* native)
@@ -135,9 +149,21 @@ std::string accessibleName(const NativeControl& control)
     return windowText(control.window);
 }
 
-// No screen reader reads the Win32 program's descriptions yet: there is no one to tell.
-void tellAccessibleDescription(NativeControl& /*control*/, const std::string& /*description*/)
+// Told once, from the event loop, that the description has changed: a screen reader asks the
+// control then for the one the handler left.
+void tellAccessibleDescription(NativeControl& control, const std::string& /*description*/)
 {
+    if (std::exchange(control.descriptionChangeToTell, true))
+        return;
+    const auto* owner = reinterpret_cast<const Control*>(GetWindowLongPtrW(control.window, GWLP_USERDATA));
+    post(application(), [window = control.window, owner] {
+        // The control may have gone in the meantime, its window with it.
+        if (!IsWindow(window)
+            || reinterpret_cast<const Control*>(GetWindowLongPtrW(window, GWLP_USERDATA)) != owner)
+            return;
+        owner->native().descriptionChangeToTell = false;
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+    });
 }
 
 void click(NativeControl& button)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-// The image control on the Win32 API: a child window that shows the picture's bitmap as it is.
+// The image control on the Win32 API: a child window that shows the picture's bitmap as it is,
+// a graphic to a screen reader.
 
 #include "platform/Image.h"
 #include "platform/win32/Win32Native.h"
@@ -42,6 +43,10 @@ LRESULT CALLBACK imageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     // Until the picture exists, the window's background shows; from then on it covers all.
     if (message == WM_ERASEBKGND && hasPicture)
         return 1;
+    if (message == WM_GETOBJECT) {
+        if (const LRESULT object = accessibleImage(window, wParam, lParam))
+            return object;
+    }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 

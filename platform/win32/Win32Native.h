@@ -21,6 +21,8 @@ namespace platform {
 
 struct NativeControl {
     HWND window = nullptr; // a child of the form's window, which destroys it
+    // A new description that a screen reader is still to be told of, from the event loop.
+    bool descriptionChangeToTell = false;
 };
 
 struct NativeWindow {
@@ -41,7 +43,8 @@ struct NativeApplication {
     // Where posted actions and the timers' ticks arrive.
     HWND messageWindow = nullptr;
     std::deque<std::function<void()>> posted;
-    HFONT font = nullptr;
+    HFONT font = nullptr; // the controls' font
+    bool comInitialized = false;
     HWND mainWindow = nullptr;
     // The forms minimising hid, shown again when the application window is restored.
     std::vector<HWND> hiddenWhileMinimised;
@@ -67,6 +70,10 @@ std::string windowText(HWND window);
 // The control's window, which tells the procedures of its form and its own of the control.
 NativePtr<NativeControl> placed(HWND window, Control& control);
 
+// The answer to the image window's WM_GETOBJECT: its object for a screen reader, a graphic
+// described by the image's description; 0 for any object but its client area's.
+LRESULT accessibleImage(HWND window, WPARAM flags, LPARAM objectId);
+
 // Registers a window class of the program's, with its icon and the arrow cursor; a
 // background brush of zero leaves the painting of the background to the window.
 void registerWindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background = nullptr);
@@ -74,7 +81,9 @@ void registerWindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH backgrou
 // How a bitmap's words are given to the API: a 32-bit DIB, top row first.
 BITMAPINFO topDownBitmap(int width, int height);
 
-// The font of every control, the default GUI font.
+// The font of every control, the default GUI font at its size at 96 dpi, whatever the screen's
+// resolution: made once for the application, which deletes it.
+HFONT makeControlFont();
 HFONT controlFont();
 
 // Handles one message as the event loop does: the keys of the dialog manager (Tab, Return,

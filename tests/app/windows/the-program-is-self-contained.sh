@@ -10,7 +10,7 @@ objdump=$2
 nm=$3
 headers=$("$objdump" -p "$program")
 status=0
-windowsOwn='^(ADVAPI32|COMCTL32|GDI32|KERNEL32|msvcrt|ole32|SHELL32|USER32)\.dll$'
+windowsOwn='^(ADVAPI32|COMCTL32|GDI32|KERNEL32|msvcrt|ole32|OLEACC|OLEAUT32|SHELL32|USER32)\.dll$'
 while read -r dll; do
   echo "loads $dll"
   [[ $dll =~ $windowsOwn ]] || { echo "  which Windows lacks"; status=1; }

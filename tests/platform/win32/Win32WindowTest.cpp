@@ -46,11 +46,20 @@ TEST_F(Win32Window, HasASizeableFrameWithItsBoxesAndTheClientAreaAtTheStoredPlac
     EXPECT_EQ(client.bottom, 559);
 }
 
-TEST_F(Win32Window, ControlsAreTheSystemsOwnInTheDefaultGuiFontWithTheirTexts)
+LOGFONTW logicalFont(HGDIOBJ font)
 {
-    const auto fontOf
-        = [](HWND window) { return reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)); };
-    const HGDIOBJ guiFont = GetStockObject(DEFAULT_GUI_FONT);
+    LOGFONTW logical {};
+    GetObjectW(font, sizeof logical, &logical);
+    return logical;
+}
+
+// The default GUI font's face at its size at 96 dpi, 8 points, whatever the screen's resolution.
+TEST_F(Win32Window, ControlsAreTheSystemsOwnInTheDefaultGuiFontAt96DpiWithTheirTexts)
+{
+    const auto fontOf = [](HWND window) {
+        return logicalFont(reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    };
+    const std::wstring guiFace = logicalFont(GetStockObject(DEFAULT_GUI_FONT)).lfFaceName;
     struct Expected {
         const platform::Control* control;
         const wchar_t* className;
@@ -66,7 +75,9 @@ TEST_F(Win32Window, ControlsAreTheSystemsOwnInTheDefaultGuiFontWithTheirTexts)
         HWND window = platform::windowOf(*expected.control);
         EXPECT_EQ(className(window), expected.className) << expected.control->name();
         EXPECT_EQ(textOf(window), expected.text) << expected.control->name();
-        EXPECT_EQ(fontOf(window), guiFont) << expected.control->name();
+        const LOGFONTW font = fontOf(window);
+        EXPECT_EQ(font.lfFaceName, guiFace) << expected.control->name();
+        EXPECT_EQ(font.lfHeight, -11) << expected.control->name();
     }
     EXPECT_FALSE(hasStyle(platform::windowOf(*m_form->Edit1), ES_MULTILINE));
     EXPECT_TRUE(hasStyle(platform::windowOf(*m_form->Button1), BS_PUSHBUTTON));
