@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+
+// The application object in a page: the browser's event loop, the posted actions and the
+// error dialog, which answers later, from the event loop.
+
+#include "platform/Application.h"
+#include "platform/web/WebNative.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+NativeApplication& application()
+{
+    return Application::instance().native();
+}
+
+void runOnePosted(NativeApplication& native)
+{
+    auto action = std::move(native.posted.front());
+    native.posted.pop_front();
+    action();
+}
+
+} // namespace
+
+std::string takeText(char* text)
+{
+    std::string result(text ? text : "");
+    std::free(text); // NOLINT(cppcoreguidelines-no-malloc): the page's allocation
+    return result;
+}
+
+void destroyNative(NativeApplication* native)
+{
+    delete native;
+}
+
+namespace toolkit {
+
+NativePtr<NativeApplication> attach(int& /*argc*/, char** /*argv*/)
+{
+    return NativePtr<NativeApplication>(new NativeApplication);
+}
+
+void initialize(NativeApplication& /*application*/, const std::string& title)
+{
+    autobus_page_initialize(title.c_str());
+}
+
+// main() is left for the browser's event loop, without releasing anything of its own: the
+// application object lives on until the page goes.
+void runEventLoop(NativeApplication& application, NativeWindow& mainWindow)
+{
+    application.running = true;
+    show(mainWindow);
+    autobus_page_leaveMain();
+}
+
+// Without a main window (start-up failed) the posted error box is shown here; while it is
+// open, main() is left so that it stays, and its answer ends the program.
+void processPendingEvents(NativeApplication& application)
+{
+    while (!application.posted.empty())
+        runOnePosted(application);
+    if (!application.errorBoxes.empty())
+        autobus_page_leaveMain();
+}
+
+void post(NativeApplication& application, std::function<void()> action)
+{
+    application.posted.push_back(std::move(action));
+    autobus_page_post();
+}
+
+void askErrorBox(NativeApplication& application, NativeWindow* /*mainWindow*/, const std::string& title,
+    const ErrorBoxText& text, const std::function<void(ErrorAnswer)>& answered)
+{
+    const int token = application.nextErrorBox++;
+    application.errorBoxes.emplace(token, std::move(answered));
+    autobus_page_askErrorBox(title.c_str(), text.shown.c_str(), token);
+}
+
+} // namespace toolkit
+
+} // namespace platform
+
+// The page's calls back, from its event loop.
+extern "C" {
+
+// One action a call: an action that opens the error dialog lets the next wait for it.
+EMSCRIPTEN_KEEPALIVE void autobus_runPosted()
+{
+    platform::NativeApplication& native = platform::application();
+    if (!native.posted.empty())
+        platform::runOnePosted(native);
+}
+
+EMSCRIPTEN_KEEPALIVE void autobus_errorBoxAnswered(int token, int ok)
+{
+    platform::NativeApplication& native = platform::application();
+    const auto found = native.errorBoxes.find(token);
+    if (found == native.errorBoxes.end())
+        return;
+    const auto answered = std::move(found->second);
+    native.errorBoxes.erase(found);
+    answered(ok ? platform::ErrorAnswer::Ignore : platform::ErrorAnswer::Kill);
+    // A start-up that failed ends once its box is answered.
+    if (!native.running && native.errorBoxes.empty())
+        emscripten_force_exit(1);
+}
+
+} // extern "C"

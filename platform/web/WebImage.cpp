@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+
+// The image control in a page: a canvas of the picture's size, one canvas pixel for each CSS
+// pixel. Only the boxes a drawing changed are painted, from the event loop.
+
+#include "platform/Image.h"
+#include "platform/web/WebNative.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+bool holds(const picture::Rect& outer, const picture::Rect& inner)
+{
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right
+        && outer.bottom >= inner.bottom;
+}
+
+picture::Rect clipped(const picture::Rect& box, const picture::Rect& bounds)
+{
+    return { std::max(box.left, bounds.left), std::max(box.top, bounds.top),
+        std::min(box.right, bounds.right), std::min(box.bottom, bounds.bottom) };
+}
+
+// The bitmap's words are 0xFFRRGGBB, bytes B, G, R, A in memory; the canvas takes R, G, B, A.
+void paintBox(NativeControl& image, const picture::Bitmap& bitmap, const picture::Rect& box)
+{
+    const int width = static_cast<int>(box.width());
+    const int height = static_cast<int>(box.height());
+    image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    std::uint8_t* out = image.pixels.data();
+    for (int y = box.top; y < box.bottom; ++y) {
+        const std::uint32_t* row = bitmap.words() + static_cast<std::ptrdiff_t>(y) * bitmap.width();
+        for (int x = box.left; x < box.right; ++x) {
+            const std::uint32_t word = row[x];
+            *out++ = static_cast<std::uint8_t>(word >> 16);
+            *out++ = static_cast<std::uint8_t>(word >> 8);
+            *out++ = static_cast<std::uint8_t>(word);
+            *out++ = 0xFF;
+        }
+    }
+    autobus_page_putPixels(image.element, image.pixels.data(), box.left, box.top, width, height);
+}
+
+} // namespace
+
+namespace toolkit {
+
+NativePtr<NativeControl> createImage(NativeWindow& form, const ControlDescription& description, Image& image)
+{
+    return createPageControl(form, PageControl::Canvas, description, image);
+}
+
+void pictureCreated(NativeControl& image)
+{
+    autobus_page_showPicture(image.element);
+    invalidate(image, static_cast<Image&>(image.owner).picture()->bounds());
+}
+
+// A box that holds others takes their place; one that another holds adds nothing.
+void invalidate(NativeControl& image, const picture::Rect& box)
+{
+    if (image.dirty.empty())
+        autobus_page_laterPaint(&image);
+    if (std::any_of(image.dirty.begin(), image.dirty.end(),
+            [&](const picture::Rect& waiting) { return holds(waiting, box); }))
+        return;
+    std::erase_if(image.dirty, [&](const picture::Rect& waiting) { return holds(box, waiting); });
+    image.dirty.push_back(box);
+}
+
+} // namespace toolkit
+
+} // namespace platform
+
+extern "C" EMSCRIPTEN_KEEPALIVE void autobus_paint(platform::NativeControl* image)
+{
+    auto& owner = static_cast<platform::Image&>(image->owner);
+    const picture::Bitmap* bitmap = owner.picture();
+    if (bitmap) {
+        for (const picture::Rect& box : image->dirty) {
+            const picture::Rect visible = platform::clipped(box, bitmap->bounds());
+            if (!visible.isEmpty())
+                platform::paintBox(*image, *bitmap, visible);
+        }
+    }
+    image->dirty.clear();
+    owner.repainted();
+}
