@@ -17,6 +17,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${AUTOBUS_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugins at run time, out of sight of the library dependencies. The X11
 # one comes with libqt6gui6, a library the program links; the Wayland one has a package of its
-# own, without which a Wayland desktop runs the program through XWayland, or not at all.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# own, without which a Wayland desktop runs the program through XWayland, or not at all. Qt's
+# own texts (an edit box's menu) are in the user's language with Qt's catalogues, in English
+# without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

@@ -90,6 +90,10 @@ ErrorAnswer answer(QMessageBox& box, const QString& title, const QString& text, 
         shown->setAccessibleName(text);
     }
     fitToScreen(box);
+    // The buttons' words are the program's in every language, whatever Qt's catalogue or the
+    // desktop's theme calls them; set at each showing, as a change of language puts theirs back.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
     // A box closed before it had the keyboard would come back with the focus on Cancel, where
     // Enter would end the program.
     box.button(QMessageBox::Ok)->setFocus();

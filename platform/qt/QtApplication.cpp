@@ -12,7 +12,10 @@
 #include "platform/qt/SessionBus.h"
 #include "platform/qt/WindowIcon.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QResource>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -86,6 +89,12 @@ void initialize(NativeApplication& application, const std::string& title)
         std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
     application.gui = std::make_unique<QApplication>(application.argc, application.argv);
     application.guiStartFailure.clear();
+    // Qt's own texts, such as an edit box's menu, in the user's language; the program's own
+    // words stay as they are. Without Qt's catalogue for it, they stay English.
+    auto* qtTexts = new QTranslator(application.gui.get());
+    if (qtTexts->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
     installAccessibleInterfaces();
     QApplication::setWindowIcon(
         iconFromPixels(QResource(QStringLiteral(":/icons/autobus.argb")).uncompressedData()));

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The real program on Wayland, on a headless sway of its own: keys from a virtual keyboard
-# (wtype), pictures from the compositor (grim). "Autobus" with 3 and 2 paints the reference
-# picture; a text that is not a number opens the error box as the child of Form1 (its
-# xdg_toplevel names Form1's as parent); OK goes on, and Esc ends the program with exit code 0.
+# (wtype), pictures from the compositor (grim). The launch feedback's token
+# (XDG_ACTIVATION_TOKEN) activates Form1; "Autobus" with 3 and 2 paints the reference picture;
+# a text that is not a number opens the error box as the child of Form1 (its xdg_toplevel
+# names Form1's as parent); OK goes on, and Esc ends the program with exit code 0.
 # sway refuses to run as root: it and the program run as nobody.
 #   wayland.sh PROGRAM REFERENCE_FOLDER
 set -uo pipefail
@@ -63,12 +64,22 @@ SWAYSOCK=$(compgen -G "$runtime/sway-ipc.*" | head -n 1)
 startAsNobody wtype -s 600000 -k F24
 sleep 0.3
 
-# The protocol log shows which window the error box names as its parent.
-startAsNobody env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" 2>"$runtime/protocol.log"
+# The protocol log shows which window the error box names as its parent, and which the launch
+# feedback's token activates.
+token=autobus-launch-feedback-1
+startAsNobody env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 XDG_ACTIVATION_TOKEN=$token "$program" \
+  2>"$runtime/protocol.log"
 programPid=$started
 shows() { asNobody swaymsg -t get_tree 2>/dev/null | grep -q "\"name\": \"$1\""; }
 showsNo() { ! shows "$1"; }
 waitFor 15 shows Form1 || fail "no window Form1"
+# The launch feedback ends as the desktop entry's StartupNotify=true promises: Form1's surface,
+# the first, is activated with the token the program was started with.
+surface=$(grep -o -m 1 'get_xdg_surface(new id xdg_surface@[0-9]*, wl_surface@[0-9]*' "$runtime/protocol.log" \
+  | grep -o '[0-9]*$')
+activated() { grep -q "xdg_activation_v1@[0-9]*\.activate(\"$token\", wl_surface@$surface)" "$runtime/protocol.log"; }
+waitFor 5 activated || fail "Form1 (wl_surface@$surface) is not activated with the launch token"
+echo "Form1 is activated with the launch token"
 asNobody swaymsg '[title="^Form1$"] focus' >/dev/null
 keys() { asNobody wtype "$@"; }
 
