@@ -2,7 +2,7 @@
 
 #include "platform/DebugLog.h"
 
-#include <cstdlib>
+#include "platform/ProgramName.h"
 
 namespace platform {
 
@@ -19,9 +19,7 @@ std::optional<std::string> DebugLog::namedFile(
         if (it->starts_with(argumentPrefix))
             return it->substr(argumentPrefix.size());
     }
-    if (const char* value = std::getenv((programName + "_debuglog").c_str()))
-        return std::string(value);
-    return std::nullopt;
+    return programEnvironment(programName + "_debuglog");
 }
 
 void DebugLog::write(std::string_view record)

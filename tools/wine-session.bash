@@ -16,7 +16,13 @@
 # The traps, each seen here:
 # - WINEDLLOVERRIDES: without Mono and Gecko no prompt offers to install them; without
 #   winedbg a crash neither opens Wine's crash dialog (a hung test) nor ends in the debugger's
-#   exit code 0 (a crashed test that passes).
+#   exit code 0 (a crashed test that passes); without the menu builder, the prefix and the
+#   installer's Start-menu entries put no menu entries, menus or icons into the user's home.
+# - The prefix's Desktop, Documents and the other folders of its user are links to the user's
+#   home: folders of the prefix instead, so that what a program saves there stays in it.
+# - TMPDIR: Debian's Wine server keeps its socket in a folder it makes there, for as long as the
+#   prefix lives; in the prefix it goes when the prefix does. Every Wine program of a prefix
+#   must have the same TMPDIR, or it starts a second server on it.
 # - Managed=N: Wine draws the window frames itself; with no window manager to wait for,
 #   closing a message box would freeze the program for about 2 s.
 # - The first program of a prefix starts Wine's services, which keep open every pipe they
@@ -31,9 +37,10 @@ source "$_wineSessionTop/tools/x-session.bash"
 winesession_environment() {
   export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/autobus-wine}
   export WINEDEBUG=${WINEDEBUG:--all}
-  export WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe="
+  export WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe=;winemenubuilder.exe=d"
+  mkdir -p "$WINEPREFIX"
+  export TMPDIR=$WINEPREFIX
   [ -f "$WINEPREFIX/system.reg" ] && return 0
-  mkdir -p "$(dirname "$WINEPREFIX")"
   # One maker at a time: a parallel build lists two test programs at once.
   (
     flock 9
@@ -47,6 +54,10 @@ _winesessionMakePrefix() {
   [ ! -d /usr/share/wine/fonts ] || cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" || true
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f || true
   wineserver -w
+  local folder
+  for folder in "$WINEPREFIX"/drive_c/users/*/*; do
+    if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
+  done
 }
 
 # winesession_start [XVFB ARGUMENT...]: xsession_start, then one Wine server for the whole

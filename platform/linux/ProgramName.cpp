@@ -2,6 +2,7 @@
 
 #include "platform/ProgramName.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace platform {
@@ -18,6 +19,13 @@ std::string programName(char** argv)
 std::vector<std::string> programArguments(int argc, char** argv)
 {
     return { argv, argv + argc };
+}
+
+std::optional<std::string> programEnvironment(const std::string& name)
+{
+    if (const char* value = std::getenv(name.c_str()))
+        return std::string(value);
+    return std::nullopt;
 }
 
 } // namespace platform
