@@ -93,7 +93,8 @@ void Application::guard(const std::function<void()>& action) noexcept
 void Application::handleException(const std::exception& error) noexcept
 {
     const std::string message = messageOf(error);
-    std::string record = "TApplication.HandleException " + message + "\n";
+    // The box shows the message as it is; in the log it stays one line of one record.
+    std::string record = "TApplication.HandleException " + DebugLog::escaped(message) + "\n";
     const auto* raised = dynamic_cast<const Exception*>(&error);
     const Backtrace trace = raised ? raised->raisedAt() : Backtrace::capture();
     for (const std::string& frame : trace.lines())

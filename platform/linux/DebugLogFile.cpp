@@ -44,38 +44,49 @@ bool awaitRoom(int fd, std::chrono::steady_clock::time_point deadline)
         && (room.revents & POLLOUT);
 }
 
-// A write to a pipe whose reader has gone raises SIGPIPE, which would end the program. It is
-// blocked for this thread while writing and taken back if the write raised it, so the
-// program's handling of the signal stays as it is.
-class SigpipeHeld {
+// A write to a pipe whose reader has gone raises SIGPIPE, and one past the file size limit
+// SIGXFSZ; either would end the program. They are blocked for this thread while writing and
+// taken back if the write raised them, so the program's handling of them stays as it is.
+class SignalsHeld {
 public:
-    SigpipeHeld()
+    SignalsHeld()
     {
-        sigemptyset(&m_sigpipe);
-        sigaddset(&m_sigpipe, SIGPIPE);
-        sigset_t pending;
-        sigpending(&pending);
-        m_wasPending = sigismember(&pending, SIGPIPE) == 1;
-        pthread_sigmask(SIG_BLOCK, &m_sigpipe, &m_previousMask);
+        sigemptyset(&m_held);
+        sigaddset(&m_held, SIGPIPE);
+        sigaddset(&m_held, SIGXFSZ);
+        sigpending(&m_wasPending);
+        pthread_sigmask(SIG_BLOCK, &m_held, &m_previousMask);
     }
-    ~SigpipeHeld()
+    ~SignalsHeld()
     {
-        if (m_raised && !m_wasPending) {
-            const timespec now {};
-            sigtimedwait(&m_sigpipe, nullptr, &now);
+        for (const int signal : { SIGPIPE, SIGXFSZ }) {
+            if (sigismember(&m_raised, signal) == 1 && sigismember(&m_wasPending, signal) == 0) {
+                sigset_t one;
+                sigemptyset(&one);
+                sigaddset(&one, signal);
+                const timespec now {};
+                sigtimedwait(&one, nullptr, &now);
+            }
         }
         pthread_sigmask(SIG_SETMASK, &m_previousMask, nullptr);
     }
-    SigpipeHeld(const SigpipeHeld&) = delete;
-    SigpipeHeld& operator=(const SigpipeHeld&) = delete;
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
 
-    void raised() { m_raised = true; }
+    void raised(int signal) { sigaddset(&m_raised, signal); }
 
 private:
-    sigset_t m_sigpipe {};
+    sigset_t m_held {};
+    sigset_t m_raised = emptySet();
+    sigset_t m_wasPending {};
     sigset_t m_previousMask {};
-    bool m_wasPending = false;
-    bool m_raised = false;
+
+    static sigset_t emptySet()
+    {
+        sigset_t set;
+        sigemptyset(&set);
+        return set;
+    }
 };
 
 } // namespace
@@ -106,10 +117,11 @@ void DebugLog::close()
 // A file takes a record in one write, or a part when the disk is full: the rest would land
 // after records that other programs append meanwhile. A pipe or a terminal may be full for a
 // moment, or take a long record in parts: its reader is given a short while to make room,
-// unless it let that pass the time before and has not read since.
+// unless it let that pass the time before and has not read since. A file at its size limit
+// (EFBIG) is a full disk.
 std::size_t DebugLog::writeWhole(std::string_view text)
 {
-    SigpipeHeld sigpipe;
+    SignalsHeld signals;
     const bool inParts = !isRegularFile(m_fd);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     std::size_t written = 0;
@@ -125,8 +137,10 @@ std::size_t DebugLog::writeWhole(std::string_view text)
         const int error = result < 0 ? errno : 0;
         if (error == EINTR)
             continue;
+        if (error == EFBIG)
+            signals.raised(SIGXFSZ);
         if (error == EPIPE) {
-            sigpipe.raised();
+            signals.raised(SIGPIPE);
             close();
         }
         const bool full = error == EAGAIN || error == EWOULDBLOCK;

@@ -18,6 +18,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace platform {
 
@@ -38,14 +39,22 @@ NativeApplication* attached = nullptr;
     std::_Exit(1);
 }
 
-// Qt's own warnings are the platform's diagnostic lines: they go to the debug log too.
+// Qt's own warnings are the platform's diagnostic lines: they go to the debug log too. When the
+// Wayland compositor goes away, Qt's event thread and the GUI thread report it at once: one
+// waits here until the other's message is out, and then drops its own.
 void handleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    // Recursive: a message that Qt gives while this one is handled is no deadlock.
+    static std::recursive_mutex reporting;
+    const std::lock_guard turn(reporting);
     Application& application = Application::instance();
     if (type == QtFatalMsg && !attached->guiStartFailure.empty())
         endWithoutGui(application);
+    const std::string text = message.toStdString();
+    if (application.debugLog().repeatsAnotherThread(text))
+        return;
     if (type != QtDebugMsg)
-        application.debugLog().write(message.toStdString());
+        application.debugLog().write(DebugLog::escaped(text));
     if (const QtMessageHandler previous = attached->previousHandler)
         previous(type, context, message);
 }

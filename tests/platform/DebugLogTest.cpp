@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -401,6 +402,138 @@ TEST_F(DebugLogTest, ARecordLongerThanAPipeHoldsArrivesWholeOrMarkedAsCut)
         log.write("next");
         EXPECT_EQ(reader.read(), std::string(DebugLog::cutMark) + "next\n");
     }
+}
+
+// A file size limit (RLIMIT_FSIZE) is a disk that fills up: the write past it loses the
+// record, and SIGXFSZ, which it raises, never ends the program.
+TEST_F(DebugLogTest, AFileSizeLimitLosesRecordsNeverTheProgram)
+{
+    const fs::path file = m_folder / "limited.log";
+    constexpr rlim_t limit = 4096;
+    const std::string record = std::string(3000, 'x') + "\n";
+    auto writePastTheLimit = [&] {
+        rlimit room { limit, RLIM_INFINITY };
+        ::setrlimit(RLIMIT_FSIZE, &room);
+        DebugLog log;
+        log.open(file.string());
+        for (int i = 0; i < 4; ++i)
+            log.write(record);
+        room.rlim_cur = RLIM_INFINITY;
+        ::setrlimit(RLIMIT_FSIZE, &room);
+        log.write("after");
+        sigset_t pending;
+        sigpending(&pending);
+        struct sigaction action { };
+        sigaction(SIGXFSZ, nullptr, &action);
+        // Nothing of the limit is left behind, and SIGXFSZ is handled as before.
+        std::exit(sigismember(&pending, SIGXFSZ) == 0 && action.sa_handler == SIG_DFL ? 0 : 3);
+    };
+    EXPECT_EXIT(writePastTheLimit(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(contents(file),
+        record + record.substr(0, limit - record.size()) + std::string(DebugLog::cutMark) + "after\n");
+}
+
+// Outside text in a record: what could begin a record of its own, or reach a terminal raw, is
+// escaped, and the escapes cannot be confused with the text.
+TEST_F(DebugLogTest, EscapesControlCharactersInAMessage)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        { "7\nTApplication.HandleException forged record", "7\\nTApplication.HandleException forged record" },
+        { "7\r\nforged", "7\\r\\nforged" },
+        { "\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m" },
+        { "a\\nb", "a\\\\nb" },
+        { "a\tb\x7f\x01", "a\\tb\\x7f\\x01" },
+        { std::string("nul\0end", 7), "nul\\x00end" },
+        { "\xc2\x9b"
+          "31m and \xc2\x85",
+            "\\xc2\\x9b31m and \\xc2\\x85" }, // C1: CSI, NEL
+        { "žltý kôň \xc2\xa0 Ωμέγα 🚌", "žltý kôň \xc2\xa0 Ωμέγα 🚌" }, // U+00A0 is past C1
+        { "cut \xe2\x82", "cut \\xe2\\x82" }, // not UTF-8: bytes as they are, escaped
+        { "lone \x9b continuation", "lone \\x9b continuation" },
+        { "", "" },
+    };
+    for (const auto& [message, logged] : cases) {
+        SCOPED_TRACE(testing::PrintToString(message));
+        EXPECT_EQ(DebugLog::escaped(message), logged);
+    }
+}
+
+// One log, two threads writing records longer than a pipe holds at the same time: each record
+// arrives whole, never with a part of the other's inside it.
+TEST_F(DebugLogTest, RecordsOfTwoThreadsNeverInterleave)
+{
+    const fs::path fifo = m_folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    constexpr int records = 20;
+    constexpr int linesPerRecord = 8000;
+    std::string received;
+    std::atomic<bool> writing = true;
+    std::thread reading([&] {
+        for (;;) {
+            pollfd readable { reader, POLLIN, 0 };
+            const bool ready = ::poll(&readable, 1, 200) == 1;
+            received += PipeReader::readAll(reader);
+            if (!ready && !writing)
+                return;
+        }
+    });
+    DebugLog log;
+    log.open(fifo.string());
+    auto writer = [&](char name) {
+        for (int r = 0; r < records; ++r) {
+            std::string record;
+            for (int line = 0; line < linesPerRecord; ++line)
+                record += std::string(1, name) + " line " + std::to_string(line) + "\n";
+            log.write(record);
+        }
+    };
+    std::thread first(writer, 'a');
+    std::thread second(writer, 'b');
+    first.join();
+    second.join();
+    writing = false;
+    reading.join();
+    ::close(reader);
+
+    std::istringstream lines(received);
+    std::map<char, int> recordsSeen;
+    std::string line;
+    int lineInRecord = 0;
+    char current = 0;
+    while (std::getline(lines, line)) {
+        if (lineInRecord == 0)
+            current = line.front();
+        ASSERT_EQ(line, std::string(1, current) + " line " + std::to_string(lineInRecord))
+            << "a record was cut by another";
+        if (++lineInRecord == linesPerRecord) {
+            ++recordsSeen[current];
+            lineInRecord = 0;
+        }
+    }
+    EXPECT_EQ(recordsSeen['a'], records);
+    EXPECT_EQ(recordsSeen['b'], records);
+}
+
+// A message that two threads give at once is given once; one thread's repeats are its own.
+TEST_F(DebugLogTest, AMessageRepeatedByAnotherThreadAtOnceIsARepeat)
+{
+    using std::chrono::milliseconds;
+    const auto start = std::chrono::steady_clock::now();
+    const std::string broke = "The Wayland connection broke. Did the Wayland compositor die?";
+    DebugLog log;
+    auto fromAnotherThread = [&](const std::string& message, std::chrono::steady_clock::time_point at) {
+        bool repeat = false;
+        std::thread([&] { repeat = log.repeatsAnotherThread(message, at); }).join();
+        return repeat;
+    };
+    EXPECT_FALSE(log.repeatsAnotherThread(broke, start));
+    EXPECT_TRUE(fromAnotherThread(broke, start + milliseconds(5)));
+    EXPECT_FALSE(log.repeatsAnotherThread(broke, start + milliseconds(10))) << "one thread's own repeat";
+    EXPECT_FALSE(log.repeatsAnotherThread(broke, start + milliseconds(20)));
+    EXPECT_FALSE(fromAnotherThread("another message", start + milliseconds(30)));
+    EXPECT_FALSE(log.repeatsAnotherThread(broke, start + milliseconds(40)));
+    EXPECT_FALSE(fromAnotherThread(broke, start + milliseconds(2000))) << "long after";
 }
 
 } // namespace
