@@ -10,56 +10,8 @@
 set -uo pipefail
 program=$1
 references=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/wayland.XXXXXX")
-chmod 755 "$work"
-runtime=$work/runtime
-mkdir -m 700 "$runtime"
-chown 65534:65534 "$runtime"
-pids=()
-cleanUp() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanUp EXIT
-fail() {
-  echo "wayland: $*"
-  exit 1
-}
-nobody() {
-  nobodyCommand=(setpriv --reuid=65534 --regid=65534 --clear-groups env -i PATH=/usr/bin:/bin
-    XDG_RUNTIME_DIR="$runtime" HOME="$work" WLR_BACKENDS=headless WLR_RENDERER=pixman
-    WLR_LIBINPUT_NO_DEVICES=1 ${WAYLAND_DISPLAY:+WAYLAND_DISPLAY=$WAYLAND_DISPLAY}
-    ${SWAYSOCK:+SWAYSOCK=$SWAYSOCK} "$@")
-}
-asNobody() {
-  nobody "$@"
-  "${nobodyCommand[@]}"
-}
-# In the background, its pid (the command's own: setpriv and env exec it) in `started`.
-startAsNobody() {
-  nobody "$@"
-  "${nobodyCommand[@]}" &
-  started=$!
-  pids+=("$started")
-}
-waitFor() { # SECONDS COMMAND...
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
-
-printf '%s\n' 'output HEADLESS-1 resolution 1400x800 position 0 0' 'default_border none' \
-  'xwayland disable' >"$work/config"
-chmod 644 "$work/config"
-startAsNobody sway -c "$work/config" >"$work/sway.log" 2>&1
-waitFor 15 compgen -G "$runtime/sway-ipc.*" >/dev/null || { cat "$work/sway.log"; fail "sway did not start"; }
-WAYLAND_DISPLAY=$(basename "$(compgen -G "$runtime/wayland-?" | head -n 1)")
-SWAYSOCK=$(compgen -G "$runtime/sway-ipc.*" | head -n 1)
+source "$(dirname "$0")/../../tools/wayland-session.bash"
+waylandsession_start_sway "$work/runtime"
 # A keyboard on the seat before the program starts, or its window never gets the keyboard.
 startAsNobody wtype -s 600000 -k F24
 sleep 0.3
@@ -70,7 +22,6 @@ token=autobus-launch-feedback-1
 startAsNobody env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 XDG_ACTIVATION_TOKEN=$token "$program" \
   2>"$runtime/protocol.log"
 programPid=$started
-shows() { asNobody swaymsg -t get_tree 2>/dev/null | grep -q "\"name\": \"$1\""; }
 showsNo() { ! shows "$1"; }
 waitFor 15 shows Form1 || fail "no window Form1"
 # The launch feedback ends as the desktop entry's StartupNotify=true promises: Form1's surface,
