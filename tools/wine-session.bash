@@ -10,6 +10,7 @@
 #   winesession_frame "$window"           # clicks and pictures then aim at its client area
 #   xsession_click "$window" Edit1 && xdotool type 3
 #   xsession_wait_exit 5
+#   winesession_error_then_escape build/windows/app/autobus.exe   # "Autobus" on empty boxes, Esc: exit code
 # and everything else of tools/x-session.bash. winesession_environment alone sets up the
 # environment and the prefix, for a program run without a display of its own (tools/wine/run).
 #
@@ -106,4 +107,17 @@ winesession_press_until_exit() {
     [ "$status" -eq 124 ] || return "$status"
     [ $SECONDS -lt "$deadline" ] || return 124
   done
+}
+
+# winesession_error_then_escape PROGRAM [ARGUMENT...]: starts the program, presses "Autobus"
+# with both boxes empty, waits for the error box and presses Esc in it; returns the program's
+# exit code.
+winesession_error_then_escape() {
+  local window
+  winesession_start_program "$@"
+  window=$(xsession_wait_window '^Form1$')
+  winesession_frame "$window"
+  xsession_click "$window" Button1
+  xsession_wait_window '^autobus$' >/dev/null
+  winesession_press_until_exit Escape
 }

@@ -208,13 +208,8 @@ expectInstalled "$version"
 # The debug log named by the environment this time.
 log=$XSESSION_DIR/debug.log
 export autobus_debuglog=$log
-winesession_start_program "$folder/autobus.exe"
-window=$(xsession_wait_window '^Form1$')
-winesession_frame "$window"
-xsession_click "$window" Button1 # both boxes are empty
-xsession_wait_window '^autobus$' >/dev/null
 status=0
-winesession_press_until_exit Escape || status=$?
+winesession_error_then_escape "$folder/autobus.exe" || status=$?
 [ "$status" -eq 0 ] || { echo "exit code $status after Esc in the error box"; exit 1; }
 grep -q 'TForm1::Button1Click' "$log" || { echo "the backtrace does not say where:"; cat "$log"; exit 1; }
 

@@ -20,12 +20,7 @@ python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.arg
 cmp "$folder/LICENSE.txt" "$licence" || { echo "LICENSE.txt is not the licence"; exit 1; }
 ! "$objdump" -h "$folder/autobus.exe" | grep -q '\.debug' || { echo "the program is not stripped"; exit 1; }
 
-winesession_start_program "$folder/autobus.exe"
-window=$(xsession_wait_window '^Form1$')
-winesession_frame "$window"
-xsession_click "$window" Button1 # both boxes are empty
-xsession_wait_window '^autobus$' >/dev/null
 status=0
-winesession_press_until_exit Escape || status=$?
+winesession_error_then_escape "$folder/autobus.exe" || status=$?
 [ "$status" -eq 0 ] || { echo "exit code $status after Esc in the error box"; exit 1; }
 echo "ok"
