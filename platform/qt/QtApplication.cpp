@@ -9,6 +9,7 @@
 #include "platform/qt/GuiStartFailure.h"
 #include "platform/qt/IconName.h"
 #include "platform/qt/QtNative.h"
+#include "platform/qt/ScreenDepth.h"
 #include "platform/qt/SessionBus.h"
 #include "platform/qt/WindowIcon.h"
 
@@ -97,7 +98,11 @@ void initialize(NativeApplication& application, const std::string& title)
     application.guiStartFailure = guiStartFailure(programArguments(application.argc, application.argv),
         std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
     application.gui = std::make_unique<QApplication>(application.argc, application.argv);
-    application.guiStartFailure.clear();
+    // Qt opens a screen it cannot paint on as any other; the program refuses it here, before a
+    // black window or a crash.
+    application.guiStartFailure = screenDepthFault();
+    if (!application.guiStartFailure.empty())
+        endWithoutGui(Application::instance());
     // Qt's own texts, such as an edit box's menu, in the user's language; the program's own
     // words stay as they are. Without Qt's catalogue for it, they stay English.
     auto* qtTexts = new QTranslator(application.gui.get());
