@@ -3,6 +3,7 @@
 #include "platform/qt/AccessibleImage.h"
 
 #include "platform/Image.h"
+#include "platform/qt/AccessibleNotice.h"
 #include "platform/qt/ImageWidget.h"
 #include "platform/qt/QtNative.h"
 
@@ -10,7 +11,38 @@ namespace platform {
 
 AccessibleImage::AccessibleImage(ImageWidget& widget)
     : QAccessibleWidget(&widget, QAccessible::Graphic)
+    , m_notice(new AccessibleNotice(*this))
+    , m_noticeId(QAccessible::registerAccessibleInterface(m_notice))
 {
+}
+
+// The notice has no object whose end would release it.
+AccessibleImage::~AccessibleImage()
+{
+    QAccessible::deleteAccessibleInterface(m_noticeId);
+}
+
+void AccessibleImage::announce(const QString& description)
+{
+    // Until something is drawn, the description is what the picture shows at first, not news.
+    if (imageWidget().image().picture())
+        m_notice->show(description);
+}
+
+// The picture holds no widgets: its one child is the notice.
+int AccessibleImage::childCount() const
+{
+    return 1;
+}
+
+QAccessibleInterface* AccessibleImage::child(int index) const
+{
+    return index == 0 ? m_notice : nullptr;
+}
+
+int AccessibleImage::indexOfChild(const QAccessibleInterface* child) const
+{
+    return child == m_notice ? 0 : -1;
 }
 
 ImageWidget& AccessibleImage::imageWidget() const
@@ -47,6 +79,13 @@ QSize AccessibleImage::imageSize() const
 QPoint AccessibleImage::imagePosition() const
 {
     return imageWidget().mapToGlobal(QPoint(0, 0));
+}
+
+void announceDescription(QWidget& widget, const QString& description)
+{
+    // Also without a screen reader: one started later finds the last news in the notice.
+    if (auto* image = dynamic_cast<AccessibleImage*>(QAccessible::queryAccessibleInterface(&widget)))
+        image->announce(description);
 }
 
 } // namespace platform

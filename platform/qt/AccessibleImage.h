@@ -6,12 +6,24 @@
 
 namespace platform {
 
+class AccessibleNotice;
 class ImageWidget;
 
-// The picture as a screen reader meets it: an image, described by what is drawn on it now.
+// The picture as a screen reader meets it: an image, described by what is drawn on it now,
+// with a notice inside that reads out each new description.
 class AccessibleImage : public QAccessibleWidget, public QAccessibleImageInterface {
 public:
     explicit AccessibleImage(ImageWidget& widget);
+    ~AccessibleImage() override;
+    AccessibleImage(const AccessibleImage&) = delete;
+    AccessibleImage& operator=(const AccessibleImage&) = delete;
+
+    // Reads the description out once, though the picture never has the focus.
+    void announce(const QString& description);
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
 
     QString text(QAccessible::Text text) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -22,6 +34,12 @@ public:
 
 private:
     ImageWidget& imageWidget() const;
+
+    AccessibleNotice* m_notice; // owned by Qt's register of accessible objects
+    QAccessible::Id m_noticeId;
 };
+
+// What a command has drawn, read out once it has ended, if the widget is a picture.
+void announceDescription(QWidget& widget, const QString& description);
 
 } // namespace platform

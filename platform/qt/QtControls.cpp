@@ -5,6 +5,7 @@
 // to its last edit, and Return clicking the focused button.
 
 #include "platform/StandardControls.h"
+#include "platform/qt/AccessibleImage.h"
 #include "platform/qt/EditHistory.h"
 #include "platform/qt/QtNative.h"
 
@@ -149,6 +150,7 @@ void tellAccessibleDescription(NativeControl& control, const std::string& descri
     QTimer::singleShot(0, control.widget.data(), [&control] {
         control.descriptionChangeToTell = false;
         control.widget->setAccessibleDescription(control.description);
+        announceDescription(*control.widget, control.description);
     });
 }
 

@@ -6,12 +6,8 @@
 # error box's text.
 #   screen-reader.sh PROGRAM
 set -euo pipefail
-# A session bus of its own, which the accessibility bus is started from.
-[ -n "${SCREEN_READER_SESSION:-}" ] || exec dbus-run-session -- env SCREEN_READER_SESSION=1 "$0" "$@"
-source "$(dirname "$0")/../../tools/x-session.bash"
+source "$(dirname "$0")/screen-reader-session.bash"
 program=$1
-xsession_start
-dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
 # What a screen reader says when it starts: Qt's accessibility turns on for the program.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
   string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null

@@ -76,6 +76,51 @@ TEST_F(Accessibility, PictureIsAnImageWithItsDescription)
     EXPECT_EQ(image->imagePosition(), platform::windowOf(*m_form).mapToGlobal(QPoint(24, 16)));
 }
 
+QAccessibleInterface* pictureNotice(const platform::Control* picture)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&platform::widgetOf(*picture));
+    return accessible && accessible->childCount() == 1 ? accessible->child(0) : nullptr;
+}
+
+// A screen reader reads out a notification as it shows, though the picture has no focus: the
+// picture's one child, which neither the keyboard nor the mouse reaches.
+TEST_F(Accessibility, PictureHoldsANoticeOutOfTheWayOfKeyboardAndMouse)
+{
+    QAccessibleInterface* picture
+        = QAccessible::queryAccessibleInterface(&platform::widgetOf(*m_form->Image1));
+    QAccessibleInterface* notice = pictureNotice(m_form->Image1);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->parent(), picture);
+    EXPECT_EQ(picture->indexOfChild(notice), 0);
+    EXPECT_FALSE(notice->state().focusable);
+    EXPECT_TRUE(notice->rect().isEmpty());
+    const QPoint centre = picture->rect().center();
+    EXPECT_EQ(picture->childAt(centre.x(), centre.y()), nullptr);
+}
+
+// The notice gets each command's last description once the command has ended; the description
+// the picture starts with, before anything is drawn, is no news.
+TEST_F(Accessibility, NoticeTellsWhatACommandDrewOnceItHasEnded)
+{
+    QAccessibleInterface* notice = pictureNotice(m_form->Image1);
+    ASSERT_NE(notice, nullptr);
+    const auto news = [notice] { return notice->text(QAccessible::Name).toStdString(); };
+    QCoreApplication::processEvents();
+    EXPECT_EQ(news(), "");
+    EXPECT_TRUE(notice->state().invisible);
+
+    clickAutobus("3", "2");
+    EXPECT_EQ(news(), "") << "told while the command still runs";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(news(), "Autobus na azúrovej oblohe: 3 okná, 2 tváričky.");
+    EXPECT_FALSE(notice->state().invisible);
+
+    clickZmaz();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(news(), "Biely obrázok, točia sa na ňom dve kolesá.");
+}
+
 struct Counts {
     const char* windows;
     const char* faces;
