@@ -6,6 +6,7 @@
 #include "platform/ProgramName.h"
 #include "platform/qt/AccessibleInterfaces.h"
 #include "platform/qt/DestroyedFromOutside.h"
+#include "platform/qt/GuiResources.h"
 #include "platform/qt/GuiStartFailure.h"
 #include "platform/qt/IconName.h"
 #include "platform/qt/QtNative.h"
@@ -84,6 +85,11 @@ NativePtr<NativeApplication> attach(int& argc, char** argv)
 void initialize(NativeApplication& application, const std::string& title)
 {
     application.title = title;
+    // Short of threads, Qt waits for ever on one it could not start; short of descriptors it
+    // aborts, and short of memory it blames the display. The program says what is short first.
+    application.guiStartFailure = guiResourceShortage();
+    if (!application.guiStartFailure.empty())
+        endWithoutGui(Application::instance());
     // The picture is shown pixel for pixel: nothing is scaled for the screen's resolution. Nor
     // are fonts: the layout's sizes are those at the design resolution, 96 dpi, whatever the
     // desktop says (Xft.dpi).
