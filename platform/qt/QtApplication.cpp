@@ -34,7 +34,8 @@ NativeApplication* attached = nullptr;
 // standard error and in the debug log, and ends with exit code 1.
 [[noreturn]] void endWithoutGui(Application& application)
 {
-    const std::string line = application.title() + ": " + attached->guiStartFailure;
+    // The failure may quote the environment (a display's name): one line, whatever it holds.
+    const std::string line = DebugLog::escaped(application.title() + ": " + attached->guiStartFailure);
     application.debugLog().write(line);
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(nullptr);

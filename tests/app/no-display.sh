@@ -38,6 +38,9 @@ start() {
 start 'autobus: cannot open a display: DISPLAY is not set' --
 start 'autobus: cannot open the display ":99999"' -- -display :99999
 start 'autobus: cannot open the display ":99998"' DISPLAY=:99998 --
+# A name with a line break in it is quoted on one line, and forges no record of the log.
+start 'autobus: cannot open the display ":99997\nTApplication.HandleException forged"' \
+  DISPLAY=$':99997\nTApplication.HandleException forged' --
 start 'autobus: cannot start the GUI platform "nonsense"' DISPLAY=:0 -- -platform nonsense
 start 'autobus: cannot start the GUI platform "nonsense"' QT_QPA_PLATFORM=nonsense --
 [ "$failures" -eq 0 ] || exit 1
