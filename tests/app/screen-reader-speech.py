@@ -8,41 +8,18 @@
 import re
 import subprocess
 import sys
-import time
 
 import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Gio, GLib
 import pyatspi
 
+sys.dont_write_bytecode = True  # nothing written beside the sources
+from accessibility_bus import fail, pump, wait_for  # noqa: E402
+
 BUS_TEXT = "Autobus na azúrovej oblohe: 3 okná, 2 tváričky."
 WHITE_TEXT = "Biely obrázok, točia sa na ňom dve kolesá."
 NOTHING_DRAWN = "Zatiaľ nie je nič nakreslené."
-
-
-def fail(what):
-    print("FAIL:", what)
-    sys.exit(1)
-
-
-def pump(seconds):
-    """Lets events arrive for that long."""
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
-
-
-def wait_for(what, find, seconds=15):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = find()
-        if found:
-            return found
-        pump(0.05)
-    fail("no " + what)
 
 
 def keystroke_listeners():

@@ -3,41 +3,17 @@
 # Reads and drives the running program through the accessibility bus, as a screen reader does
 # (screen-reader.sh starts it). Fails with the first thing a screen reader would miss.
 import sys
-import time
 
 import gi
 gi.require_version("Atspi", "2.0")
-from gi.repository import GLib
 import pyatspi
+
+sys.dont_write_bytecode = True  # nothing written beside the sources
+from accessibility_bus import fail, pump, wait_for  # noqa: E402
 
 BUS_TEXT = "Autobus na azúrovej oblohe: {} okná, {} tváričky."
 ERROR_TEXT = ('"x" is an invalid integer.\n\nPress OK to ignore and risk data corruption.\n'
               "Press Cancel to kill the program.")
-
-
-def fail(what):
-    print("FAIL:", what)
-    sys.exit(1)
-
-
-def pump(seconds):
-    """Lets events arrive for that long."""
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
-
-
-def wait_for(what, find, seconds=15):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = find()
-        if found:
-            return found
-        pump(0.05)
-    fail("no " + what)
 
 
 def program():
