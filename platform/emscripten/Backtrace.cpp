@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
 
-// The backtrace in the browser: the JavaScript engine's stack, whose WebAssembly frames carry
-// the function names the module keeps (linked with --profiling-funcs), demangled. Its lines are
-// taken at capture: a frame is a line of text, kept once for the program's life.
+// The backtrace in the browser: the JavaScript engine's stack, whose WebAssembly frames are
+// named from the symbol map the page loads for the debug log (Module.autobusFunctionNames, by
+// function index); the module carries no names. Its lines are taken at capture: a frame is a
+// line of text, kept once for the program's life.
 
 #include "platform/Backtrace.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <emscripten.h>
-#include <memory>
 #include <set>
-#include <sstream>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -24,19 +26,35 @@ const std::string* kept(const std::string& line)
     return &*lines.insert(line).first;
 }
 
-// "    at _ZN6TForm112Button1ClickEPN8platform6ObjectE (autobus.wasm:...)": the name demangled.
+// NOLINTBEGIN: JavaScript.
+// The name of the function of that index into the buffer; 0 when the page has none for it.
+EM_JS(int, functionName, (int index, char* name, int size), {
+    var names = Module['autobusFunctionNames'];
+    var found = names && names.get(index);
+    if (!found)
+        return 0;
+    stringToUTF8(found, name, size);
+    return 1;
+});
+// NOLINTEND
+
+// "    at http://.../autobus.wasm:wasm-function[383]:0x1c2d3" becomes
+// "TForm1::Button1Click(platform::Object*) (http://.../autobus.wasm:wasm-function[383]:0x1c2d3)";
+// the linker wrote the names demangled, so the module needs no demangler.
 std::string readable(const std::string& frame)
 {
     std::string line = frame.substr(frame.find_first_not_of(' '));
     if (line.starts_with("at "))
         line.erase(0, 3);
-    const std::string name = line.substr(0, line.find(' '));
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status), &std::free);
-    if (status != 0 || !demangled)
+    constexpr std::string_view marker = "wasm-function[";
+    const auto at = line.find(marker);
+    if (at == std::string::npos || line.find(' ') != std::string::npos)
         return line;
-    return demangled.get() + line.substr(name.size());
+    std::array<char, 1024> name {};
+    if (functionName(std::atoi(line.c_str() + at + marker.size()), name.data(), static_cast<int>(name.size()))
+        == 0)
+        return line;
+    return std::string(name.data()) + " (" + line + ")";
 }
 
 std::string callStack()
@@ -56,12 +74,16 @@ std::string callStack()
 Backtrace Backtrace::capture(int callersLeftOut)
 {
     Backtrace trace;
-    std::istringstream lines(callStack());
-    std::string line;
+    const std::string stack = callStack();
     // The engine's own frames and those of the call stack's reading come first, up to this one.
     bool captured = false;
     int leftOut = callersLeftOut;
-    while (std::getline(lines, line) && trace.m_depth < static_cast<int>(trace.m_frames.size())) {
+    // Split by hand: a string stream would bring the whole of the locales into the module.
+    for (std::size_t start = 0;
+         start < stack.size() && trace.m_depth < static_cast<int>(trace.m_frames.size());) {
+        const std::size_t end = std::min(stack.find('\n', start), stack.size());
+        const std::string line = stack.substr(start, end - start);
+        start = end + 1;
         if (line.find_first_not_of(' ') == std::string::npos)
             continue;
         const std::string frame = readable(line);

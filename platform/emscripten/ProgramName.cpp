@@ -9,7 +9,6 @@
 
 #include <emscripten.h>
 
-#include <filesystem>
 #include <optional>
 
 namespace platform {
@@ -26,9 +25,15 @@ EM_JS(int, pageAsksForTheDebugLog, (), {
 
 } // namespace
 
+// The last part of the path without its extension; by hand, as std::filesystem would bring far
+// more into the module than this needs.
 std::string programName(char** argv)
 {
-    return std::filesystem::path(argv[0]).stem().string();
+    std::string name = argv[0];
+    name.erase(0, name.find_last_of('/') + 1);
+    if (const auto dot = name.find_last_of('.'); dot != std::string::npos && dot > 0 && name != "..")
+        name.erase(dot);
+    return name;
 }
 
 std::vector<std::string> programArguments(int argc, char** argv)

@@ -32,6 +32,11 @@ mergeInto(LibraryManager.library, {
     later: function(action) {
       setTimeout(function() { AutobusPage.call(action); }, 0);
     },
+    // Runs the call once the task that asked for it is done, before the browser paints: what
+    // one click or one tick changed is painted together, without a task of its own.
+    afterThisTask: function(action) {
+      queueMicrotask(function() { AutobusPage.call(action); });
+    },
     status: function(text) {
       var line = document.getElementById('autobus-status');
       if (line)
@@ -278,7 +283,7 @@ mergeInto(LibraryManager.library, {
 
   autobus_page_laterPaint__deps: ['$AutobusPage'],
   autobus_page_laterPaint: function(native) {
-    AutobusPage.later(function() { _autobus_paint(native); });
+    AutobusPage.afterThisTask(function() { _autobus_paint(native); });
   },
 
   // Puts width x height RGBA pixels at (left, top) of the canvas, straight from the module's

@@ -73,7 +73,8 @@ bool hasFocus(const NativeControl& control)
 void setFocus(NativeControl& control)
 {
     control.form.focus = control.element;
-    autobus_page_focus(control.element);
+    if (control.form.shown)
+        autobus_page_focus(control.element);
 }
 
 std::string text(const NativeControl& control)
@@ -95,7 +96,7 @@ std::string accessibleName(const NativeControl& control)
 // window is shown there is no one to tell.
 void tellAccessibleDescription(NativeControl& control, const std::string& description)
 {
-    if (autobus_page_isShown(control.form.element) == 0) {
+    if (!control.form.shown) {
         autobus_page_describe(control.element, description.c_str(), 0);
         return;
     }

@@ -57,12 +57,14 @@ void setClientSize(NativeWindow& window, int width, int height)
 
 void show(NativeWindow& window)
 {
+    window.shown = true;
     autobus_page_show(window.element, window.focus);
 }
 
 // A page's window closes only with the page: closing the main window ends the program.
 void close(NativeWindow& window)
 {
+    window.shown = false;
     autobus_page_hide(window.element);
     Application::instance().mainWindowClosed();
     emscripten_force_exit(0);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 // The image control in a page: a canvas of the picture's size, one canvas pixel for each CSS
-// pixel. Only the boxes a drawing changed are painted, from the event loop.
+// pixel. Only the boxes a drawing changed are painted, once the task that drew them is done.
 
 #include "platform/Image.h"
 #include "platform/web/WebNative.h"

@@ -34,6 +34,8 @@ struct NativeWindow {
     int element = 0;
     // The control to give the keyboard when the window is shown.
     int focus = 0;
+    // Kept here, as asking the page would make it lay out the window before it is shown.
+    bool shown = false;
 };
 
 struct NativeApplication {

@@ -217,10 +217,15 @@ def theWindow(page):
           f'Tab goes Autobus, Zmaž, the boxes; Shift+Tab back {order}')
 
 
-def onlyItsOwnFiles(page, server):
+def onlyItsOwnFiles(page, server, names):
+    """The page loads its own files and nothing else; the function names (autobus.symbols) only
+    for the debug log, as the module carries none."""
     loaded = page.js("return performance.getEntriesByType('resource').map(function(entry) { return entry.name; })")
-    own = sorted(server.url(name) for name in ('autobus.css', 'autobus.js', 'autobus.wasm'))
-    check(sorted(loaded) == own, f'the page loads its own three files and nothing else {sorted(loaded)}')
+    own = sorted(server.url(name) for name in ('autobus.css', 'autobus.js', 'autobus.wasm') + names)
+    check(sorted(loaded) == own, f'the page loads {sorted(own)} and nothing else: {sorted(loaded)}')
+    sections = page.js("""return fetch('autobus.wasm').then(function(response) { return response.arrayBuffer(); })
+        .then(function(bytes) { return WebAssembly.Module.customSections(new WebAssembly.Module(bytes), 'name').length; })""")
+    check(sections == 0, f'the module carries no name section ({sections})')
 
 
 def wholePixelsAtTwiceTheDensity(page):
@@ -406,7 +411,7 @@ def main():
     browser = startBrowser(os.path.join(root, 'profile'))
     try:
         page = Page(browser, server.url('autobus.html?debug-log'))
-        onlyItsOwnFiles(page, server)
+        onlyItsOwnFiles(page, server, ('autobus.symbols',))
         theWindow(page)
         theBusAndTheWheels(page)
         wholePixelsAtTwiceTheDensity(page)
@@ -418,6 +423,7 @@ def main():
         if shots:
             browser.get_screenshot_as_file(os.path.join(shots, 'ended.png'))
         page = Page(browser, server.url('autobus.html'))
+        onlyItsOwnFiles(page, server, ())
         page.element('Button1').click()
         waitFor(page.errorBox, 'the error dialog')
         page.keys(Keys.RETURN)
