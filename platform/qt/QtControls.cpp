@@ -2,11 +2,13 @@
 
 // The standard controls on Qt's widgets, with what the original platform's controls do beyond
 // them: labels sized to their captions, edit boxes to their font, an edit's undo history kept
-// to its last edit, and Return clicking the focused button.
+// to its last edit, pastes that wait for no other program, and Return clicking the focused
+// button.
 
 #include "platform/StandardControls.h"
 #include "platform/qt/AccessibleImage.h"
 #include "platform/qt/EditHistory.h"
+#include "platform/qt/PastingEdit.h"
 #include "platform/qt/QtNative.h"
 
 #include <QKeyEvent>
@@ -83,7 +85,7 @@ NativePtr<NativeControl> createButton(
 NativePtr<NativeControl> createEdit(
     NativeWindow& form, const ControlDescription& description, Control& /*edit*/)
 {
-    auto* widget = new QLineEdit(toQString(description.text), form.window.get());
+    auto* widget = new PastingEdit(toQString(description.text), form.window.get());
     NativePtr<NativeControl> native = placed(widget, description);
     widget->resize(widget->width(), widget->sizeHint().height());
     new EditHistory(*widget); // owned by the edit
