@@ -10,16 +10,14 @@
 import gzip
 import os
 import shutil
-import socket
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
+sys.dont_write_bytecode = True  # nothing written beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools'))
+from loopback_chromium import Server, startChromium  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TICK = 0.2
@@ -42,24 +40,6 @@ PAGES = {
                 ['autobus.html', 'autobus.css', 'autobus.js', 'autobus.wasm']),
     'floor': ('floor.html', "document.getElementById('Form1-Button1').click();", ['floor.html', 'autobus.css']),
 }
-
-
-def freePort():
-    with socket.socket() as probe:
-        probe.bind(('127.0.0.1', 0))
-        return probe.getsockname()[1]
-
-
-def browser(profile):
-    options = Options()
-    options.binary_location = shutil.which('chromium')
-    for flag in ('--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                 '--window-size=1200,800', f'--user-data-dir={profile}'):
-        options.add_argument(flag)
-    if hasattr(os, 'geteuid') and os.geteuid() == 0:
-        options.add_argument('--no-sandbox')
-    return webdriver.Chrome(service=Service(shutil.which('chromedriver')), options=options)
 
 
 def sizes(folder, names):
@@ -131,24 +111,20 @@ def main():
     for name in PAGES['autobus'][2]:
         shutil.copy(os.path.join(build, name), served)
     shutil.copy(os.path.join(HERE, 'floor.html'), served)
-    port = freePort()
-    server = subprocess.Popen([sys.executable, '-m', 'http.server', '--bind', '127.0.0.1', '--directory', served,
-                               str(port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(0.5)
-    driver = browser(os.path.join(root, 'profile'))
+    server = Server(served)
+    driver = startChromium(os.path.join(root, 'profile'))
     results = {name: [] for name in PAGES}
     print(f'{runs} cold loads of each page, CPU over {seconds:g} s of ticks; load: {os.getloadavg()[0]:.2f}',
           flush=True)
     try:
         for run in range(1, runs + 1):
             for name, (page, start, _files) in PAGES.items():
-                results[name].append(measure(driver, f'http://127.0.0.1:{port}/{page}', start, seconds))
+                results[name].append(measure(driver, server.url(page), start, seconds))
                 shown, cpu = results[name][-1]
                 print(f'run {run} {name:8} shown {shown:6.1f} ms, {cpu:.3f} ms CPU per tick', flush=True)
     finally:
         driver.quit()
-        server.kill()
-        server.wait()
+        server.stop()
     print()
     print(report(results, served, build))
     shutil.rmtree(root, ignore_errors=True)

@@ -9,19 +9,18 @@
 import base64
 import os
 import shutil
-import socket
 import struct
-import subprocess
 import sys
 import tempfile
 import time
 import zlib
 
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+
+sys.dont_write_bytecode = True  # nothing written beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools'))
+from loopback_chromium import Server, startChromium  # noqa: E402
 
 build, references = sys.argv[1], sys.argv[2]
 WIDTH, HEIGHT = 728, 508
@@ -68,51 +67,6 @@ def readPng(path):
         rows.append(bytes(line) if channels == 3 else bytes(b for i, b in enumerate(line) if i % 4 != 3))
         previous = line
     return width, height, b''.join(rows)
-
-
-def freePort():
-    with socket.socket() as probe:
-        probe.bind(('127.0.0.1', 0))
-        return probe.getsockname()[1]
-
-
-class Server:
-    """python3's http.server on 127.0.0.1, serving one folder."""
-
-    def __init__(self, folder):
-        self.port = freePort()
-        self.process = subprocess.Popen(
-            [sys.executable, '-m', 'http.server', '--bind', '127.0.0.1', '--directory', folder, str(self.port)],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.time() + 10
-        while True:
-            try:
-                socket.create_connection(('127.0.0.1', self.port), timeout=1).close()
-                break
-            except OSError:
-                if time.time() > deadline:
-                    raise
-                time.sleep(0.1)
-
-    def url(self, page):
-        return f'http://127.0.0.1:{self.port}/{page}'
-
-    def stop(self):
-        self.process.kill()
-        self.process.wait()
-
-
-def startBrowser(profile):
-    options = Options()
-    options.binary_location = shutil.which('chromium')
-    for flag in ('--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                 '--window-size=1200,800', f'--user-data-dir={profile}'):
-        options.add_argument(flag)
-    if hasattr(os, 'geteuid') and os.geteuid() == 0:
-        options.add_argument('--no-sandbox')
-    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-    return webdriver.Chrome(service=Service(shutil.which('chromedriver')), options=options)
 
 
 def waitFor(condition, what, seconds=10):
@@ -408,7 +362,7 @@ def moduleThatDoesNotLoad(browser, profileRoot):
 def main():
     root = tempfile.mkdtemp(prefix='autobus-page-')
     server = Server(build)
-    browser = startBrowser(os.path.join(root, 'profile'))
+    browser = startChromium(os.path.join(root, 'profile'), browserLog=True)
     try:
         page = Page(browser, server.url('autobus.html?debug-log'))
         onlyItsOwnFiles(page, server, ('autobus.symbols',))
