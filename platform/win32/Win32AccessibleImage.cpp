@@ -6,8 +6,7 @@
 
 #include "platform/Control.h"
 #include "platform/win32/Win32Native.h"
-
-#include <oleacc.h>
+#include "platform/win32/Win32ScreenReaderLibraries.h"
 
 #include <atomic>
 
@@ -20,12 +19,13 @@ bool isSelf(const VARIANT& child)
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
+// An object exists only once the libraries are loaded.
 HRESULT answer(const std::string& text, BSTR* result)
 {
     if (!result)
         return E_POINTER;
     const std::wstring wide = toUtf16(text);
-    *result = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    *result = screenReaderLibraries()->sysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
     return *result ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -211,12 +211,21 @@ LRESULT accessibleImage(HWND window, WPARAM flags, LPARAM objectId)
 {
     if (static_cast<DWORD>(objectId) != static_cast<DWORD>(OBJID_CLIENT))
         return 0;
+    const ScreenReaderLibraries* libraries = screenReaderLibraries();
+    if (!libraries)
+        return 0;
+    // Handing the object over marshals it, which needs COM on this thread: from the first
+    // request until the application ends.
+    NativeApplication& running = application();
+    if (!running.comInitialized)
+        running.comInitialized = SUCCEEDED(libraries->coInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(
+    if (FAILED(libraries->createStdAccessibleObject(
             window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
         return 0;
     auto* image = new AccessibleImage(window, standard);
-    const LRESULT result = LresultFromObject(__uuidof(IAccessible), flags, static_cast<IAccessible*>(image));
+    const LRESULT result
+        = libraries->lresultFromObject(__uuidof(IAccessible), flags, static_cast<IAccessible*>(image));
     image->Release();
     // On failure the system's own object for the window answers instead.
     return result > 0 ? result : 0;

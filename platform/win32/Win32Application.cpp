@@ -5,9 +5,9 @@
 
 #include "platform/Application.h"
 #include "platform/win32/Win32Native.h"
+#include "platform/win32/Win32ScreenReaderLibraries.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 namespace platform {
 
@@ -15,31 +15,51 @@ namespace {
 
 NativeApplication* attached = nullptr;
 
-constexpr UINT postedMessage = WM_APP + 1;
-constexpr wchar_t applicationClass[] = L"AutobusApplication";
-constexpr wchar_t messageClass[] = L"AutobusMessages";
+struct ClassIcons {
+    HICON icon = nullptr;
+    HICON smallIcon = nullptr;
+    HCURSOR cursor = nullptr;
+};
 
-LRESULT CALLBACK messageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+// Loaded once for all the classes: each load and each system metric asks the window system
+// (under Wine, its server). The small icon from the same resource: without one, user32 makes
+// one for every class.
+const ClassIcons& classIcons()
 {
-    if (message == WM_TIMER)
-        return timerTicked(wParam);
-    if (message == postedMessage) {
-        NativeApplication& native = application();
-        // One action a message: an action that opens a modal box lets the next wait for it.
-        if (!native.posted.empty()) {
-            auto action = std::move(native.posted.front());
-            native.posted.pop_front();
-            action();
-        }
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
+    static const ClassIcons icons = [] {
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        return ClassIcons { LoadIconW(instance, MAKEINTRESOURCEW(1)),
+            static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED)),
+            LoadCursorW(nullptr, IDC_ARROW) };
+    }();
+    return icons;
 }
 
-// The task bar's entry: minimising and restoring it take the forms it owns along.
+constexpr UINT postedMessage = WM_APP + 1;
+constexpr wchar_t applicationClass[] = L"AutobusApplication";
+
+// One action a message: an action that opens a modal box lets the next wait for it.
+void runPosted(NativeApplication& native)
+{
+    if (native.posted.empty())
+        return;
+    auto action = std::move(native.posted.front());
+    native.posted.pop_front();
+    action();
+}
+
+// The task bar's entry: minimising and restoring it take the forms it owns along. The posted
+// actions and the timers' ticks arrive here too.
 LRESULT CALLBACK applicationProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     NativeApplication& native = application();
+    if (message == WM_TIMER)
+        return timerTicked(wParam);
+    if (message == postedMessage) {
+        runPosted(native);
+        return 0;
+    }
     if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && !IsIconic(window)) {
         if (native.mainWindow)
             SetActiveWindow(native.mainWindow);
@@ -73,11 +93,10 @@ void registerWindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH backgrou
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
-    // The small icon from the same resource: without one, user32 makes one for every class.
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(windowClass.hInstance, MAKEINTRESOURCEW(1),
-        IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    const ClassIcons& icons = classIcons();
+    windowClass.hIcon = icons.icon;
+    windowClass.hIconSm = icons.smallIcon;
+    windowClass.hCursor = icons.cursor;
     windowClass.hbrBackground = background;
     windowClass.lpszClassName = name;
     RegisterClassExW(&windowClass);
@@ -118,14 +137,12 @@ NativeApplication& application()
 
 void destroyNative(NativeApplication* native)
 {
-    if (native->messageWindow)
-        DestroyWindow(native->messageWindow);
     if (native->applicationWindow)
         DestroyWindow(native->applicationWindow);
     if (native->font)
         DeleteObject(native->font);
     if (native->comInitialized)
-        CoUninitialize();
+        screenReaderLibraries()->coUninitialize();
     attached = nullptr;
     delete native;
 }
@@ -143,14 +160,9 @@ void initialize(NativeApplication& application, const std::string& title)
 {
     const INITCOMMONCONTROLSEX controls { sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES };
     InitCommonControlsEx(&controls);
-    // Screen readers call the objects of the controls through COM, on this thread.
-    application.comInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     application.font = makeControlFont();
-    registerWindowClass(messageClass, messageProcedure);
     registerWindowClass(applicationClass, applicationProcedure);
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    application.messageWindow
-        = CreateWindowExW(0, messageClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
     application.applicationWindow = CreateWindowExW(0, applicationClass, toUtf16(title).c_str(),
         WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
 }
@@ -182,7 +194,7 @@ void processPendingEvents(NativeApplication& /*application*/)
 void post(NativeApplication& application, std::function<void()> action)
 {
     application.posted.push_back(std::move(action));
-    PostMessageW(application.messageWindow, postedMessage, 0, 0);
+    PostMessageW(application.applicationWindow, postedMessage, 0, 0);
 }
 
 void askErrorBox(NativeApplication& /*application*/, NativeWindow* mainWindow, const std::string& title,

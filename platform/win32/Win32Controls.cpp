@@ -16,9 +16,8 @@ namespace {
 constexpr int editFrameHeight = 10;
 
 HWND create(NativeWindow& form, const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
-    const ControlDescription& description)
+    const ControlDescription& description, const picture::Rect& box)
 {
-    const picture::Rect box = description.geometry.value_or(picture::Rect {});
     HWND window = CreateWindowExW(extendedStyle, windowClass, toUtf16(description.text).c_str(),
         WS_CHILD | WS_VISIBLE | style, box.left, box.top, static_cast<int>(box.width()),
         static_cast<int>(box.height()), form.window, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -28,10 +27,11 @@ HWND create(NativeWindow& form, const wchar_t* windowClass, DWORD style, DWORD e
     return window;
 }
 
-// The size of a text in the controls' font.
-SIZE textSize(HWND window, const std::wstring& text)
+// The size of a text in the controls' font on the screen, measured before the control is made,
+// so that it is made at its size.
+SIZE textSize(const std::wstring& text)
 {
-    HDC context = GetDC(window);
+    HDC context = GetDC(nullptr);
     const HGDIOBJ previous = SelectObject(context, controlFont());
     SIZE size {};
     GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &size);
@@ -39,13 +39,15 @@ SIZE textSize(HWND window, const std::wstring& text)
     GetTextMetricsW(context, &metrics);
     size.cy = metrics.tmHeight;
     SelectObject(context, previous);
-    ReleaseDC(window, context);
+    ReleaseDC(nullptr, context);
     return size;
 }
 
-void resize(HWND window, int width, int height)
+// The layout's place of the control, at that size.
+picture::Rect placeOf(const ControlDescription& description, LONG width, LONG height)
 {
-    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const picture::Rect box = description.geometry.value_or(picture::Rect {});
+    return { box.left, box.top, box.left + width, box.top + height };
 }
 
 } // namespace
@@ -85,26 +87,28 @@ namespace toolkit {
 NativePtr<NativeControl> createButton(
     NativeWindow& form, const ControlDescription& description, Button& button)
 {
-    return placed(create(form, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, description), button);
+    return placed(create(form, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, description,
+                      description.geometry.value_or(picture::Rect {})),
+        button);
 }
 
 NativePtr<NativeControl> createEdit(NativeWindow& form, const ControlDescription& description, Control& edit)
 {
-    NativePtr<NativeControl> native
-        = placed(create(form, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, description), edit);
-    const picture::Rect box = geometry(*native);
-    resize(native->window, static_cast<int>(box.width()), textSize(native->window, L"").cy + editFrameHeight);
-    return native;
+    // As wide as the layout says, as high as its font and frame.
+    const picture::Rect box = description.geometry.value_or(picture::Rect {});
+    const picture::Rect sized
+        = placeOf(description, static_cast<LONG>(box.width()), textSize(L"").cy + editFrameHeight);
+    return placed(
+        create(form, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, description, sized), edit);
 }
 
 NativePtr<NativeControl> createLabel(
     NativeWindow& form, const ControlDescription& description, Control& label)
 {
-    NativePtr<NativeControl> native
-        = placed(create(form, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, description), label);
-    const SIZE size = textSize(native->window, toUtf16(description.text));
-    resize(native->window, size.cx, size.cy);
-    return native;
+    const SIZE size = textSize(toUtf16(description.text));
+    return placed(create(form, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, description,
+                      placeOf(description, size.cx, size.cy)),
+        label);
 }
 
 picture::Rect geometry(const NativeControl& control)

@@ -38,12 +38,11 @@ struct NativeTimer {
 
 struct NativeApplication {
     // The application window: it carries the title, which the task bar shows, and owns the
-    // forms, which keep their captions.
+    // forms, which keep their captions; posted actions and the timers' ticks arrive there.
     HWND applicationWindow = nullptr;
-    // Where posted actions and the timers' ticks arrive.
-    HWND messageWindow = nullptr;
     std::deque<std::function<void()>> posted;
     HFONT font = nullptr; // the controls' font
+    // COM on this thread, from the first object handed to a screen reader.
     bool comInitialized = false;
     HWND mainWindow = nullptr;
     // The forms minimising hid, shown again when the application window is restored.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-// The timer on the Win32 API: a system timer of the application's message window, whose
+// The timer on the Win32 API: a system timer of the application window, whose
 // WM_TIMER every message loop dispatches, a modal box's too.
 
 #include "platform/Timer.h"
@@ -26,7 +26,7 @@ UINT_PTR nextId()
 
 HWND timerWindow()
 {
-    return application().messageWindow;
+    return application().applicationWindow;
 }
 
 } // namespace
