@@ -5,8 +5,8 @@
 # button, the context menu's Paste) puts the exact text in at the cursor, and Ctrl+V pressed
 # twice at once puts it in twice. From an owner that never answers (a hung clipboard
 # manager), each way leaves the window answering while the paste is pending: the wheels'
-# spokes keep turning, the keys typed land, and nothing is pasted. The box's text is read from the debug log's record of "Autobus"
-# failing on it.
+# spokes keep turning, the keys typed land, and nothing is pasted. The box's text is read from
+# the debug log's record of "Autobus" failing on it.
 #   paste-without-waiting.sh PROGRAM SILENT_SELECTION_OWNER
 set -euo pipefail
 source "$(dirname "$0")/../../../tools/x-session.bash"
