@@ -2,6 +2,8 @@
 
 #include "platform/qt/X11SelectionReader.h"
 
+#include "platform/qt/X11Connection.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <array>
@@ -19,15 +21,6 @@ constexpr int answerTimeMs = 2000;
 
 // The forms of text asked for in turn, until the owner gives one; the last one is Latin-1.
 enum class Target { Utf8String, TextPlainUtf8, String, Count };
-
-xcb_atom_t atom(xcb_connection_t* connection, std::string_view name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t { XCB_ATOM_NONE };
-    std::free(reply);
-    return found;
-}
 
 struct Property {
     xcb_atom_t type = XCB_ATOM_NONE;
@@ -97,10 +90,8 @@ X11SelectionReader* X11SelectionReader::ofTheDisplay()
     static QPointer<X11SelectionReader> reader;
     if (reader)
         return reader;
-    // Qt's offscreen platform offers the X11 interface too, without a connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection)
+    xcb_connection_t* connection = qtX11Connection();
+    if (!connection)
         return nullptr;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     reader = new X11SelectionReader(connection, screen->root);
@@ -113,11 +104,9 @@ X11SelectionReader::X11SelectionReader(xcb_connection_t* connection, xcb_window_
     , m_connection(connection)
     , m_root(root)
 {
-    m_atoms.clipboard = atom(connection, "CLIPBOARD");
-    m_atoms.property = atom(connection, "_AUTOBUS_PASTED_TEXT");
-    m_atoms.incr = atom(connection, "INCR");
-    m_atoms.utf8String = atom(connection, "UTF8_STRING");
-    m_atoms.textPlainUtf8 = atom(connection, "text/plain;charset=utf-8");
+    const auto [clipboard, property, incr, utf8String, textPlainUtf8] = internAtoms<5>(connection,
+        { "CLIPBOARD", "_AUTOBUS_PASTED_TEXT", "INCR", "UTF8_STRING", "text/plain;charset=utf-8" });
+    m_atoms = { clipboard, property, incr, utf8String, textPlainUtf8 };
 }
 
 std::unique_ptr<PendingText> X11SelectionReader::read(QClipboard::Mode mode, TextReceived received)
@@ -229,10 +218,7 @@ void X11SelectionReader::finish(xcb_window_t window, const std::optional<QByteAr
     const auto found = m_readings.find(window);
     if (found == m_readings.end())
         return;
-    std::unique_ptr<Reading> reading = std::move(found->second);
-    m_readings.erase(found);
-    xcb_destroy_window(m_connection, window);
-    xcb_flush(m_connection);
+    const std::unique_ptr<Reading> reading = release(found);
     std::optional<QString> text;
     if (data) {
         QByteArray bytes = *data;
@@ -247,11 +233,17 @@ void X11SelectionReader::finish(xcb_window_t window, const std::optional<QByteAr
 void X11SelectionReader::cancel(xcb_window_t window, std::uint64_t serial)
 {
     const auto found = m_readings.find(window);
-    if (found == m_readings.end() || found->second->serial != serial)
-        return;
-    m_readings.erase(found);
-    xcb_destroy_window(m_connection, window);
+    if (found != m_readings.end() && found->second->serial == serial)
+        release(found);
+}
+
+std::unique_ptr<X11SelectionReader::Reading> X11SelectionReader::release(Readings::iterator reading)
+{
+    std::unique_ptr<Reading> released = std::move(reading->second);
+    m_readings.erase(reading);
+    xcb_destroy_window(m_connection, released->window);
     xcb_flush(m_connection);
+    return released;
 }
 
 } // namespace platform

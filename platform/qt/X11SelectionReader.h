@@ -38,6 +38,7 @@ private:
         xcb_atom_t textPlainUtf8;
     };
     struct Reading;
+    using Readings = std::map<xcb_window_t, std::unique_ptr<Reading>>;
 
     X11SelectionReader(xcb_connection_t* connection, xcb_window_t root);
 
@@ -46,11 +47,13 @@ private:
     void propertyChanged(xcb_window_t window, xcb_atom_t property, std::uint8_t state);
     void finish(xcb_window_t window, const std::optional<QByteArray>& data);
     void cancel(xcb_window_t window, std::uint64_t serial);
+    // Forgets the reading and its window; the reading, for what is left to do with it.
+    std::unique_ptr<Reading> release(Readings::iterator reading);
 
     xcb_connection_t* m_connection;
     xcb_window_t m_root;
     Atoms m_atoms {};
-    std::map<xcb_window_t, std::unique_ptr<Reading>> m_readings;
+    Readings m_readings;
     std::uint64_t m_serial = 0;
 };
 
