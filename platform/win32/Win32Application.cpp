@@ -170,11 +170,9 @@ void initialize(NativeApplication& application, const std::string& title)
 void runEventLoop(NativeApplication& application, NativeWindow& mainWindow)
 {
     application.mainWindow = mainWindow.window;
-    ShowWindow(application.applicationWindow, SW_SHOWNOACTIVATE);
-    // The program takes the foreground before the form shows: activated while the program is
-    // still in the background, the form would keep a caption drawn inactive (seen under Wine).
-    SetForegroundWindow(application.applicationWindow);
+    // The form first, activated as it shows; the task bar's entry follows it.
     show(mainWindow);
+    ShowWindow(application.applicationWindow, SW_SHOWNOACTIVATE);
     SetForegroundWindow(mainWindow.window);
     MSG message {};
     while (GetMessageW(&message, nullptr, 0, 0) > 0)

@@ -134,7 +134,10 @@ void setFocus(NativeControl& control)
     HWND form = GetParent(control.window);
     if (auto* native = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(form, GWLP_USERDATA)))
         native->focus = control.window;
-    SetFocus(control.window);
+    // A hidden form gives the control the keyboard when it is activated (WM_ACTIVATE): focused
+    // now, the form would be activated before it shows, and the input method started with it.
+    if (IsWindowVisible(form))
+        SetFocus(control.window);
 }
 
 std::string text(const NativeControl& control)
