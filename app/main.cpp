@@ -5,8 +5,8 @@
 
 int main(int argc, char* argv[])
 {
-    platform::Application application(argc, argv);
-    application.initialize();
-    application.guard([&] { application.createForm(Form1); });
-    return application.run();
+    return platform::Application::exec(argc, argv, [](platform::Application& application) {
+        application.initialize();
+        application.guard([&] { application.createForm(Form1); });
+    });
 }

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -53,6 +54,18 @@ Application& Application::instance()
     return *s_instance;
 }
 
+int Application::exec(int& argc, char** argv, const std::function<void(Application&)>& startUp)
+{
+    auto application = std::make_unique<Application>(argc, argv);
+    startUp(*application);
+    const int code = application->run();
+    if (application->m_runsPastMain) {
+        // The event loop's from now on, until the program ends: nothing of main()'s holds it.
+        static_cast<void>(application.release());
+    }
+    return code;
+}
+
 void Application::initialize()
 {
     toolkit::initialize(*m_native, m_title);
@@ -73,7 +86,9 @@ int Application::run()
         return 1;
     }
     toolkit::runEventLoop(*m_native, m_mainForm->native());
-    m_ending = true;
+    // The loop has ended, unless it runs on past main().
+    if (!m_runsPastMain)
+        m_ending = true;
     return 0;
 }
 

@@ -18,8 +18,9 @@
 namespace platform {
 
 // The application object: the GUI, the forms it owns, the event loop and the default error
-// report for errors that event handlers raise. There is one, made first thing in main().
-class Application : public ErrorBoundary {
+// report for errors that event handlers raise. There is one, made first thing in main(): the
+// program's own makes it by exec().
+class Application final : public ErrorBoundary {
 public:
     Application(int& argc, char** argv);
     // The forms go first, then the toolkit.
@@ -28,6 +29,12 @@ public:
     Application& operator=(const Application&) = delete;
 
     static Application& instance();
+
+    // The program's start: makes the application object, lets `startUp` initialize it and
+    // create its forms, and runs it; the exit code. Where the toolkit's event loop runs the
+    // application on after main() has returned (a page's, the browser's), the object lives on
+    // for it; elsewhere it is released before this returns.
+    static int exec(int& argc, char** argv, const std::function<void(Application&)>& startUp);
 
     // The executable's file name without folder and extension: the title of the error box
     // and the start of the debug log's variable name.
@@ -47,7 +54,7 @@ public:
     }
 
     // Shows the main window with the focus on its first tab stop and runs the event loop
-    // until the main window is closed.
+    // until the main window is closed; where that loop runs past main(), once it is started.
     int run();
 
     // The one boundary for errors: runs an event's action and hands whatever it raises to the
@@ -60,6 +67,8 @@ public:
     [[noreturn]] void terminate();
     // The toolkit's word that the main window has closed: the program is ending.
     void mainWindowClosed() { m_ending = true; }
+    // The toolkit's word that its event loop runs the application after main() has returned.
+    void runsPastMain() { m_runsPastMain = true; }
 
     NativeApplication& native() const { return *m_native; }
 
@@ -72,6 +81,7 @@ private:
     std::string m_title;
     DebugLog m_debugLog;
     bool m_ending = false;
+    bool m_runsPastMain = false;
     NativePtr<NativeApplication> m_native;
     // Released before the toolkit:
     std::vector<std::unique_ptr<Form>> m_forms;

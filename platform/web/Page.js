@@ -17,16 +17,17 @@ mergeInto(LibraryManager.library, {
       return AutobusPage.elements[handle];
     },
     // Runs a call into the module from the event loop. Ending the program unwinds the call
-    // with an ExitStatus, which is no fault.
+    // with an ExitStatus, which is no fault: the program has ended, whether the runtime
+    // exited (its onExit says so too) or stays, as it does for the event loop's sake.
     call: function(action) {
       if (AutobusPage.ended)
         return;
       try {
         action();
       } catch (e) {
-        if (e instanceof ExitStatus || e === 'unwind')
-          return;
-        throw e;
+        if (!(e instanceof ExitStatus))
+          throw e;
+        AutobusPage.end();
       }
     },
     later: function(action) {
@@ -75,10 +76,11 @@ mergeInto(LibraryManager.library, {
     AutobusPage.status('');
   },
 
-  // The module's main() has set everything up: it returns to the browser's event loop, which
-  // runs the program from now on. Nothing of main's is released.
-  autobus_page_leaveMain: function() {
-    throw 'unwind';
+  // The module's main() has set everything up and returns to the browser's event loop, which
+  // runs the program from now on: its return does not end the runtime.
+  autobus_page_keepRunning__deps: ['$runtimeKeepalivePush'],
+  autobus_page_keepRunning: function() {
+    {{{ runtimeKeepalivePush() }}}
   },
 
   autobus_page_post__deps: ['$AutobusPage'],

@@ -26,6 +26,14 @@ void runOnePosted(NativeApplication& native)
     action();
 }
 
+// main() returns to the browser, whose event loop runs the program from then on: the runtime
+// and the application object stay for it, until the program ends.
+void runPastMain()
+{
+    autobus_page_keepRunning();
+    Application::instance().runsPastMain();
+}
+
 } // namespace
 
 std::string takeText(char* text)
@@ -52,23 +60,21 @@ void initialize(NativeApplication& /*application*/, const std::string& title)
     autobus_page_initialize(title.c_str());
 }
 
-// main() is left for the browser's event loop, without releasing anything of its own: the
-// application object lives on until the page goes.
 void runEventLoop(NativeApplication& application, NativeWindow& mainWindow)
 {
     application.running = true;
     show(mainWindow);
-    autobus_page_leaveMain();
+    runPastMain();
 }
 
 // Without a main window (start-up failed) the posted error box is shown here; while it is
-// open, main() is left so that it stays, and its answer ends the program.
+// open, the program runs on past main() so that it stays, and its answer ends the program.
 void processPendingEvents(NativeApplication& application)
 {
     while (!application.posted.empty())
         runOnePosted(application);
     if (!application.errorBoxes.empty())
-        autobus_page_leaveMain();
+        runPastMain();
 }
 
 void post(NativeApplication& application, std::function<void()> action)

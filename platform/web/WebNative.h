@@ -51,7 +51,7 @@ struct NativeApplication {
 // The page's side, in Page.js. Texts are UTF-8; those returned are the caller's to free.
 extern "C" {
 void autobus_page_initialize(const char* title);
-[[noreturn]] void autobus_page_leaveMain();
+void autobus_page_keepRunning();
 void autobus_page_post();
 int autobus_page_createWindow(const char* name, const char* caption, int width, int height);
 char* autobus_page_caption(int window);

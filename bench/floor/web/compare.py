@@ -37,7 +37,7 @@ PAGES = {
         document.getElementById('Form1-Edit1').value = '3';
         document.getElementById('Form1-Edit2').value = '2';
         document.getElementById('Form1-Button1').click();""",
-                ['autobus.html', 'autobus.css', 'autobus.js', 'autobus.wasm']),
+                ['autobus.html', 'autobus.wasm']),
     'floor': ('floor.html', "document.getElementById('Form1-Button1').click();", ['floor.html', 'autobus.css']),
 }
 
@@ -96,7 +96,7 @@ def report(results, served, build):
         lines.append(f'{name} transfers {raw} bytes ({zipped} gzipped): {", ".join(files)}')
     raw, zipped = sizes(build, ['autobus.wasm'])
     js, jsZipped = sizes(build, ['autobus.js'])
-    lines.append(f'the module autobus.wasm: {raw} bytes, {zipped} gzipped; its script autobus.js: '
+    lines.append(f'the module autobus.wasm: {raw} bytes, {zipped} gzipped; its script autobus.js (in the page): '
                  f'{js} bytes, {jsZipped} gzipped')
     return '\n'.join(lines)
 
@@ -108,7 +108,9 @@ def main():
     root = tempfile.mkdtemp(prefix='autobus-floor-')
     served = os.path.join(root, 'served')
     os.mkdir(served)
-    for name in PAGES['autobus'][2]:
+    # The files each page loads: ours its module (its style sheet and script are in it), the
+    # floor the style sheet.
+    for name in PAGES['autobus'][2] + ['autobus.css']:
         shutil.copy(os.path.join(build, name), served)
     shutil.copy(os.path.join(HERE, 'floor.html'), served)
     server = Server(served)
@@ -117,8 +119,14 @@ def main():
     print(f'{runs} cold loads of each page, CPU over {seconds:g} s of ticks; load: {os.getloadavg()[0]:.2f}',
           flush=True)
     try:
+        # One load of each first, not counted: the browser's first navigation (its renderer,
+        # fonts and script engine started) would otherwise fall on whichever page comes first.
+        for page, start, _files in PAGES.values():
+            measure(driver, server.url(page), start, TICK)
         for run in range(1, runs + 1):
-            for name, (page, start, _files) in PAGES.items():
+            # Each page first in every other run, so that neither always follows the other's ticks.
+            for name in list(PAGES) if run % 2 else list(PAGES)[::-1]:
+                page, start, _files = PAGES[name]
                 results[name].append(measure(driver, server.url(page), start, seconds))
                 shown, cpu = results[name][-1]
                 print(f'run {run} {name:8} shown {shown:6.1f} ms, {cpu:.3f} ms CPU per tick', flush=True)

@@ -172,10 +172,10 @@ def theWindow(page):
 
 
 def onlyItsOwnFiles(page, server, names):
-    """The page loads its own files and nothing else; the function names (autobus.symbols) only
-    for the debug log, as the module carries none."""
+    """The page loads its module and nothing else, its style sheet and script being in it; the
+    function names (autobus.symbols) only for the debug log, as the module carries none."""
     loaded = page.js("return performance.getEntriesByType('resource').map(function(entry) { return entry.name; })")
-    own = sorted(server.url(name) for name in ('autobus.css', 'autobus.js', 'autobus.wasm') + names)
+    own = sorted(server.url(name) for name in ('autobus.wasm',) + names)
     check(sorted(loaded) == own, f'the page loads {sorted(own)} and nothing else: {sorted(loaded)}')
     sections = page.js("""return fetch('autobus.wasm').then(function(response) { return response.arrayBuffer(); })
         .then(function(bytes) { return WebAssembly.Module.customSections(new WebAssembly.Module(bytes), 'name').length; })""")
@@ -345,8 +345,7 @@ def openedFromAFile(browser):
 
 def moduleThatDoesNotLoad(browser, profileRoot):
     folder = tempfile.mkdtemp(dir=profileRoot)
-    for name in ('autobus.html', 'autobus.css', 'autobus.js'):
-        shutil.copy(os.path.join(build, name), folder)
+    shutil.copy(os.path.join(build, 'autobus.html'), folder)
     server = Server(folder)
     try:
         browser.get(server.url('autobus.html'))
