@@ -24,6 +24,8 @@ public:
     // Null until the canvas was first requested.
     const picture::Bitmap* picture() const { return m_bitmap.get(); }
 
+    // The boxes waiting to be repainted, each holding some of the changes.
+    const std::vector<picture::Rect>& waitingRepaint() const { return m_repaint.waiting(); }
     // The toolkit's word that the boxes waiting to be repainted have been.
     void repainted() { m_repaint.clear(); }
 

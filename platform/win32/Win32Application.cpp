@@ -128,6 +128,7 @@ void dispatch(MSG& message)
         return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
+    invalidateChangedImages();
 }
 
 NativeApplication& application()
@@ -181,6 +182,7 @@ void runEventLoop(NativeApplication& application, NativeWindow& mainWindow)
 
 void processPendingEvents(NativeApplication& /*application*/)
 {
+    invalidateChangedImages();
     MSG message {};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT)

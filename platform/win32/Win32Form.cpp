@@ -24,6 +24,7 @@ void buttonClicked(HWND button)
     const auto* control = reinterpret_cast<const Control*>(GetWindowLongPtrW(button, GWLP_USERDATA));
     if (const auto* clicked = dynamic_cast<const Button*>(control))
         clicked->clicked();
+    invalidateChangedImages();
 }
 
 LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

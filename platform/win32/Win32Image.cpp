@@ -6,6 +6,8 @@
 #include "platform/Image.h"
 #include "platform/win32/Win32Native.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -78,12 +80,28 @@ void pictureCreated(NativeControl& image)
     InvalidateRect(image.window, nullptr, FALSE);
 }
 
-void invalidate(NativeControl& image, const picture::Rect& box)
+void invalidate(NativeControl& image, const picture::Rect& /*box*/)
 {
-    const RECT dirty { box.left, box.top, box.right, box.bottom };
-    InvalidateRect(image.window, &dirty, FALSE);
+    std::vector<HWND>& changed = application().changedImages;
+    if (std::find(changed.begin(), changed.end(), image.window) == changed.end())
+        changed.push_back(image.window);
 }
 
 } // namespace toolkit
+
+void invalidateChangedImages()
+{
+    std::vector<HWND> changed;
+    std::swap(changed, application().changedImages);
+    for (HWND window : changed) {
+        const Image* image = imageOf(window);
+        if (!image)
+            continue;
+        for (const picture::Rect& box : image->waitingRepaint()) {
+            const RECT dirty { box.left, box.top, box.right, box.bottom };
+            InvalidateRect(window, &dirty, FALSE);
+        }
+    }
+}
 
 } // namespace platform

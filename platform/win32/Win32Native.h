@@ -47,6 +47,8 @@ struct NativeApplication {
     HWND mainWindow = nullptr;
     // The forms minimising hid, shown again when the application window is restored.
     std::vector<HWND> hiddenWhileMinimised;
+    // The image windows whose pictures a handler has changed, not yet told.
+    std::vector<HWND> changedImages;
 };
 
 // The application's state, for the window procedures: from attach() until it is released.
@@ -91,5 +93,8 @@ void dispatch(MSG& message);
 
 // Runs every timer's tick through the window that holds the timers.
 LRESULT timerTicked(UINT_PTR id);
+// Tells each image window changed since of its boxes to repaint: once the handler that drew has
+// returned, one box for the shapes that the picture's repaint boxes join.
+void invalidateChangedImages();
 
 } // namespace platform

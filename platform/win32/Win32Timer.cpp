@@ -36,6 +36,7 @@ LRESULT timerTicked(UINT_PTR id)
     const auto found = running().find(id);
     if (found != running().end())
         found->second->owner.ticked();
+    invalidateChangedImages();
     return 0;
 }
 

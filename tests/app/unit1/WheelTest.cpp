@@ -45,6 +45,34 @@ TEST_F(Wheels, TurnWhileTheErrorBoxIsOpen)
     EXPECT_GE(unit1::T, 2);
 }
 
+// The ticks that run while the box waits reach the screen too, not only the picture.
+TEST_F(Wheels, ReachTheScreenWhileTheErrorBoxIsOpen)
+{
+    const picture::Rect place = m_form->Image1->geometry();
+    const auto wheelsShown = [&] {
+        const picture::Bitmap screen = person::screenOf(*m_form);
+        const picture::Bitmap& picture = *m_form->Image1->picture();
+        for (const picture::Rect& wheel :
+            { picture::Rect { 172, 372, 228, 428 }, picture::Rect { 482, 372, 538, 428 } }) {
+            for (int y = wheel.top; y < wheel.bottom; ++y)
+                for (int x = wheel.left; x < wheel.right; ++x)
+                    if (screen.pixel(place.left + x, place.top + y) != picture.pixel(x, y))
+                        return false;
+        }
+        return true;
+    };
+    // Answered once the screen shows them, or after a while: a box left open would hold the test.
+    bool shown = false;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    ErrorBoxAnswerer answerer(ErrorBoxAnswerer::Reply::Ok, [&] {
+        shown = unit1::T >= 2 && wheelsShown();
+        return shown || std::chrono::steady_clock::now() > giveUp;
+    });
+    clickAutobus("3", "");
+    ASSERT_TRUE(answerer.waitUntilAnswered());
+    EXPECT_TRUE(shown) << "the ticks drew the wheels while the box was open; the screen never showed them";
+}
+
 TEST_F(Wheels, ASecondAutobusKeepsTheTimersRhythm)
 {
     // A long interval leaves a wide margin between a kept rhythm and a restarted one.

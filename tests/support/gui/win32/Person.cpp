@@ -138,6 +138,8 @@ void wait(int milliseconds)
 
 void processEvents()
 {
+    // What a handler the test ran itself has drawn, as the event loop would after it.
+    platform::invalidateChangedImages();
     MSG message {};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
