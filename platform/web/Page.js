@@ -9,6 +9,9 @@ mergeInto(LibraryManager.library, {
     elements: [null],
     intervals: [],
     ended: false,
+    // By canvas handle: its context, and the last few image data over the module's memory it
+    // was given, kept as every tick paints boxes of the same sizes from the same pixels again.
+    canvases: {},
     add: function(element) {
       AutobusPage.elements.push(element);
       return AutobusPage.elements.length - 1;
@@ -33,8 +36,8 @@ mergeInto(LibraryManager.library, {
     later: function(action) {
       setTimeout(function() { AutobusPage.call(action); }, 0);
     },
-    // Runs the call once the task that asked for it is done, before the browser paints: what
-    // one click or one tick changed is painted together, without a task of its own.
+    // Runs the call once the task that asked for it is done, before the browser paints, without
+    // a task of its own.
     afterThisTask: function(action) {
       queueMicrotask(function() { AutobusPage.call(action); });
     },
@@ -289,13 +292,30 @@ mergeInto(LibraryManager.library, {
   },
 
   // Puts width x height RGBA pixels at (left, top) of the canvas, straight from the module's
-  // memory.
+  // memory. The memory, once grown, is another buffer: the image data over the old is dropped.
   autobus_page_putPixels__deps: ['$AutobusPage'],
   autobus_page_putPixels: function(handle, pixels, left, top, width, height) {
-    var canvas = AutobusPage.get(handle);
-    var context = canvas.getContext('2d', { alpha: false });
-    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-    context.putImageData(new ImageData(bytes, width, height), left, top);
+    var canvas = AutobusPage.canvases[handle];
+    if (!canvas) {
+      canvas = AutobusPage.canvases[handle] = {
+        context: AutobusPage.get(handle).getContext('2d', { alpha: false }),
+        images: [],
+      };
+    }
+    var images = canvas.images;
+    if (images.length > 0 && images[0].data.buffer !== HEAPU8.buffer)
+      images.length = 0;
+    var image = null;
+    for (var i = 0; i < images.length && !image; ++i) {
+      if (images[i].data.byteOffset == pixels && images[i].width == width && images[i].height == height)
+        image = images[i];
+    }
+    if (!image) {
+      image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+      images.unshift(image);
+      images.length = Math.min(images.length, 4);
+    }
+    canvas.context.putImageData(image, left, top);
   },
 
   autobus_page_startTimer__deps: ['$AutobusPage'],

@@ -43,6 +43,21 @@ std::string takeText(char* text)
     return result;
 }
 
+void pageCallStarted()
+{
+    ++application().pageCalls;
+}
+
+void pageCallReturned()
+{
+    NativeApplication& native = application();
+    if (--native.pageCalls > 0)
+        return;
+    for (NativeControl* image : native.drawnOn)
+        paintChanges(*image);
+    native.drawnOn.clear();
+}
+
 void destroyNative(NativeApplication* native)
 {
     delete native;
@@ -103,7 +118,7 @@ EMSCRIPTEN_KEEPALIVE void autobus_runPosted()
 {
     platform::NativeApplication& native = platform::application();
     if (!native.posted.empty())
-        platform::runOnePosted(native);
+        platform::answerPage([&] { platform::runOnePosted(native); });
 }
 
 EMSCRIPTEN_KEEPALIVE void autobus_errorBoxAnswered(int token, int ok)
@@ -114,7 +129,7 @@ EMSCRIPTEN_KEEPALIVE void autobus_errorBoxAnswered(int token, int ok)
         return;
     const auto answered = std::move(found->second);
     native.errorBoxes.erase(found);
-    answered(ok ? platform::ErrorAnswer::Ignore : platform::ErrorAnswer::Kill);
+    platform::answerPage([&] { answered(ok ? platform::ErrorAnswer::Ignore : platform::ErrorAnswer::Kill); });
     // A start-up that failed ends once its box is answered.
     if (!native.running && native.errorBoxes.empty())
         emscripten_force_exit(1);

@@ -125,7 +125,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void autobus_buttonClicked(platform::Control* control)
 {
     if (const auto* button = dynamic_cast<const platform::Button*>(control))
-        button->clicked();
+        platform::answerPage([button] { button->clicked(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void autobus_tellDescription(platform::NativeControl* control)

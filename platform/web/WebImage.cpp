@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 
 // The image control in a page: a canvas of the picture's size, one canvas pixel for each CSS
-// pixel. Only the boxes a drawing changed are painted, once the task that drew them is done.
+// pixel. Only the boxes a drawing changed are painted, once the handler that drew them has
+// returned: at the end of the page's call that ran it, else (drawn in start-up) of the task.
 
+#include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/web/WebNative.h"
 
@@ -48,6 +50,21 @@ void paintBox(NativeControl& image, const picture::Bitmap& bitmap, const picture
 
 } // namespace
 
+void paintChanges(NativeControl& image)
+{
+    auto& owner = static_cast<Image&>(image.owner);
+    const picture::Bitmap* bitmap = owner.picture();
+    if (bitmap) {
+        for (const picture::Rect& box : image.dirty) {
+            const picture::Rect visible = clipped(box, bitmap->bounds());
+            if (!visible.isEmpty())
+                paintBox(image, *bitmap, visible);
+        }
+    }
+    image.dirty.clear();
+    owner.repainted();
+}
+
 namespace toolkit {
 
 NativePtr<NativeControl> createImage(NativeWindow& form, const ControlDescription& description, Image& image)
@@ -64,8 +81,13 @@ void pictureCreated(NativeControl& image)
 // A box that holds others takes their place; one that another holds adds nothing.
 void invalidate(NativeControl& image, const picture::Rect& box)
 {
-    if (image.dirty.empty())
-        autobus_page_laterPaint(&image);
+    if (image.dirty.empty()) {
+        NativeApplication& application = Application::instance().native();
+        if (application.pageCalls > 0)
+            application.drawnOn.push_back(&image);
+        else
+            autobus_page_laterPaint(&image);
+    }
     if (std::any_of(image.dirty.begin(), image.dirty.end(),
             [&](const picture::Rect& waiting) { return holds(waiting, box); }))
         return;
@@ -79,15 +101,5 @@ void invalidate(NativeControl& image, const picture::Rect& box)
 
 extern "C" EMSCRIPTEN_KEEPALIVE void autobus_paint(platform::NativeControl* image)
 {
-    auto& owner = static_cast<platform::Image&>(image->owner);
-    const picture::Bitmap* bitmap = owner.picture();
-    if (bitmap) {
-        for (const picture::Rect& box : image->dirty) {
-            const picture::Rect visible = platform::clipped(box, bitmap->bounds());
-            if (!visible.isEmpty())
-                platform::paintBox(*image, *bitmap, visible);
-        }
-    }
-    image->dirty.clear();
-    owner.repainted();
+    platform::paintChanges(*image);
 }

@@ -44,6 +44,10 @@ struct NativeApplication {
     int nextErrorBox = 1;
     // The event loop runs the main window: main() has been left.
     bool running = false;
+    // The calls from the page that run now, one inside another when a handler's click runs
+    // another handler, and the images they drew on, painted once the outermost has returned.
+    int pageCalls = 0;
+    std::vector<NativeControl*> drawnOn;
 };
 
 } // namespace platform
@@ -93,5 +97,22 @@ enum class PageControl { Button = 0, Edit = 1, Label = 2, Canvas = 3 };
 
 NativePtr<NativeControl> createPageControl(
     NativeWindow& form, PageControl kind, const ControlDescription& description, Control& owner);
+
+// The start and the return of a call from the page's event loop, the images drawn on
+// meanwhile painted as the outermost returns. A call the program's end unwinds never returns.
+void pageCallStarted();
+void pageCallReturned();
+
+// Runs a call from the page's event loop. What it drew is painted as it returns, after its
+// handler and before the browser renders, without another call into the module.
+template<typename Call> void answerPage(const Call& call)
+{
+    pageCallStarted();
+    call();
+    pageCallReturned();
+}
+
+// Paints the boxes of the image's picture that wait to be.
+void paintChanges(NativeControl& image);
 
 } // namespace platform

@@ -46,5 +46,5 @@ void stop(NativeTimer& timer)
 
 extern "C" EMSCRIPTEN_KEEPALIVE void autobus_timerTicked(platform::NativeTimer* timer)
 {
-    timer->owner.ticked();
+    platform::answerPage([timer] { timer->owner.ticked(); });
 }

@@ -5,7 +5,9 @@
 # load until the window is shown, and the main thread's CPU per wheel tick, with the ratios and
 # the goals; then the bytes each page transfers, as they are and gzipped. Every load is a cold
 # one (the browser's cache off), and the two pages alternate, so that a slow moment of the
-# machine falls on both. bench/floor-compare runs this for a web build.
+# machine falls on both. Each load is in a tab of its own, the one before closed: a page the
+# back-forward cache kept would live on beside the next, with its compiled module, and make
+# that load warm and its ticks slower. bench/floor-compare runs this for a web build.
 #   compare.py [BUILD_DIR] [RUNS] [SECONDS]
 import gzip
 import os
@@ -48,8 +50,19 @@ def sizes(folder, names):
     return sum(len(d) for d in data), sum(len(gzip.compress(d, 9)) for d in data)
 
 
+def freshTab(driver):
+    """A new tab in place of the one before, whose closing ends the pages it kept."""
+    old = driver.current_window_handle
+    driver.switch_to.new_window('tab')
+    new = driver.current_window_handle
+    driver.switch_to.window(old)
+    driver.close()
+    driver.switch_to.window(new)
+
+
 def measure(driver, url, start, seconds):
     """Load until shown (ms), and the main thread's CPU per tick (ms) while the wheels turn."""
+    freshTab(driver)
     # The network domain on, or the cache stays in use despite being turned off.
     driver.execute_cdp_cmd('Network.enable', {})
     driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
