@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 
-# The program as a web page: build/web/autobus.html with its style sheet and its script in it,
-# its module autobus.wasm and the module's function names autobus.symbols; static files that
-# any web server serves. The linker's autobus.js is the script put into the page.
+# The program as a web page: build/web/autobus.html with its style sheet in it, its script
+# autobus.js, its module autobus.wasm and the module's function names autobus.symbols; static
+# files that any web server serves.
 set_target_properties(autobus PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # The debug log's backtraces name the functions from autobus.symbols, which only a page with
 # ?debug-log fetches: the module itself carries no names, a fifth less to load and compile.
@@ -15,8 +15,8 @@ set(styleSheet ${CMAKE_CURRENT_SOURCE_DIR}/web/autobus.css)
 set(inlinePage ${CMAKE_CURRENT_SOURCE_DIR}/web/InlinePage.cmake)
 add_custom_command(TARGET autobus POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E rename ${PROJECT_BINARY_DIR}/autobus.js.symbols ${PROJECT_BINARY_DIR}/autobus.symbols
-  COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DSTYLE_SHEET=${styleSheet} -DSCRIPT=${PROJECT_BINARY_DIR}/autobus.js
-    -DOUTPUT=${PROJECT_BINARY_DIR}/autobus.html -P ${inlinePage}
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DSTYLE_SHEET=${styleSheet} -DOUTPUT=${PROJECT_BINARY_DIR}/autobus.html
+    -P ${inlinePage}
   VERBATIM)
 # A change to the page or its style sheet makes the page anew.
 set_property(TARGET autobus APPEND PROPERTY LINK_DEPENDS ${page} ${styleSheet} ${inlinePage})

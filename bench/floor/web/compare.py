@@ -39,7 +39,7 @@ PAGES = {
         document.getElementById('Form1-Edit1').value = '3';
         document.getElementById('Form1-Edit2').value = '2';
         document.getElementById('Form1-Button1').click();""",
-                ['autobus.html', 'autobus.wasm']),
+                ['autobus.html', 'autobus.js', 'autobus.wasm']),
     'floor': ('floor.html', "document.getElementById('Form1-Button1').click();", ['floor.html', 'autobus.css']),
 }
 
@@ -109,7 +109,7 @@ def report(results, served, build):
         lines.append(f'{name} transfers {raw} bytes ({zipped} gzipped): {", ".join(files)}')
     raw, zipped = sizes(build, ['autobus.wasm'])
     js, jsZipped = sizes(build, ['autobus.js'])
-    lines.append(f'the module autobus.wasm: {raw} bytes, {zipped} gzipped; its script autobus.js (in the page): '
+    lines.append(f'the module autobus.wasm: {raw} bytes, {zipped} gzipped; its script autobus.js: '
                  f'{js} bytes, {jsZipped} gzipped')
     return '\n'.join(lines)
 
@@ -121,7 +121,7 @@ def main():
     root = tempfile.mkdtemp(prefix='autobus-floor-')
     served = os.path.join(root, 'served')
     os.mkdir(served)
-    # The files each page loads: ours its module (its style sheet and script are in it), the
+    # The files each page loads: ours its script and its module (its style sheet is in it), the
     # floor the style sheet.
     for name in PAGES['autobus'][2] + ['autobus.css']:
         shutil.copy(os.path.join(build, name), served)

@@ -172,10 +172,10 @@ def theWindow(page):
 
 
 def onlyItsOwnFiles(page, server, names):
-    """The page loads its module and nothing else, its style sheet and script being in it; the
-    function names (autobus.symbols) only for the debug log, as the module carries none."""
+    """The page loads its script and its module and nothing else, its style sheet being in it;
+    the function names (autobus.symbols) only for the debug log, as the module carries none."""
     loaded = page.js("return performance.getEntriesByType('resource').map(function(entry) { return entry.name; })")
-    own = sorted(server.url(name) for name in ('autobus.wasm',) + names)
+    own = sorted(server.url(name) for name in ('autobus.js', 'autobus.wasm') + names)
     check(sorted(loaded) == own, f'the page loads {sorted(own)} and nothing else: {sorted(loaded)}')
     sections = page.js("""return fetch('autobus.wasm').then(function(response) { return response.arrayBuffer(); })
         .then(function(bytes) { return WebAssembly.Module.customSections(new WebAssembly.Module(bytes), 'name').length; })""")
@@ -343,19 +343,24 @@ def openedFromAFile(browser):
           f'opened from file:// the page says it cannot load its module: "{status}"')
 
 
-def moduleThatDoesNotLoad(browser, profileRoot):
-    folder = tempfile.mkdtemp(dir=profileRoot)
-    shutil.copy(os.path.join(build, 'autobus.html'), folder)
-    server = Server(folder)
-    try:
-        browser.get(server.url('autobus.html'))
-        status = waitFor(lambda: browser.execute_script(
-            "return document.getElementById('autobus-status').textContent.startsWith('Autobus could not') "
-            "&& document.getElementById('autobus-status').textContent"), 'the one line')
-        window = browser.execute_script("return document.querySelector('.autobus-window')")
-        check(window is None and '\n' not in status, f'a module that does not load says so in one line: "{status}"')
-    finally:
-        server.stop()
+def filesThatDoNotLoad(browser, profileRoot):
+    """A page served without its script, or without its module, says which in one line."""
+    cases = ((('autobus.html', 'autobus.js'), 'autobus.wasm'), (('autobus.html', 'autobus.wasm'), 'autobus.js'))
+    for served, missing in cases:
+        folder = tempfile.mkdtemp(dir=profileRoot)
+        for name in served:
+            shutil.copy(os.path.join(build, name), folder)
+        server = Server(folder)
+        try:
+            browser.get(server.url('autobus.html'))
+            status = waitFor(lambda: browser.execute_script(
+                "return document.getElementById('autobus-status').textContent.startsWith('Autobus could not') "
+                "&& document.getElementById('autobus-status').textContent"), 'the one line')
+            window = browser.execute_script("return document.querySelector('.autobus-window')")
+            check(window is None and '\n' not in status and missing in status,
+                  f'a page without {missing} says so in one line: "{status}"')
+        finally:
+            server.stop()
 
 
 def main():
@@ -381,7 +386,7 @@ def main():
         waitFor(page.errorBox, 'the error dialog')
         page.keys(Keys.RETURN)
         debugLog(page, named=False)
-        moduleThatDoesNotLoad(browser, root)
+        filesThatDoNotLoad(browser, root)
         openedFromAFile(browser)
     finally:
         browser.quit()
