@@ -10,6 +10,8 @@ target_link_options(autobus PRIVATE --emit-symbol-map -sENVIRONMENT=web -sALLOW_
 # The script is a function the page calls once the module is compiled, not code run as the
 # page is read.
 target_link_options(autobus PRIVATE -sMODULARIZE=1 -sEXPORT_NAME=autobusModule)
+set(eagerScript ${CMAKE_CURRENT_SOURCE_DIR}/web/EagerScript.js)
+target_link_options(autobus PRIVATE "SHELL:--extern-pre-js ${eagerScript}")
 set(page ${CMAKE_CURRENT_SOURCE_DIR}/web/autobus.html)
 set(styleSheet ${CMAKE_CURRENT_SOURCE_DIR}/web/autobus.css)
 set(inlinePage ${CMAKE_CURRENT_SOURCE_DIR}/web/InlinePage.cmake)
@@ -19,6 +21,6 @@ add_custom_command(TARGET autobus POST_BUILD
     -P ${inlinePage}
   VERBATIM)
 # A change to the page or its style sheet makes the page anew.
-set_property(TARGET autobus APPEND PROPERTY LINK_DEPENDS ${page} ${styleSheet} ${inlinePage})
+set_property(TARGET autobus APPEND PROPERTY LINK_DEPENDS ${page} ${styleSheet} ${inlinePage} ${eagerScript})
 # The floor's style sheet (bench/floor/web), the same as the page's.
 configure_file(web/autobus.css ${PROJECT_BINARY_DIR}/autobus.css COPYONLY)
