@@ -21,7 +21,7 @@ NativePtr<NativeControl> createPageControl(
     const int element = autobus_page_createControl(form.element, static_cast<int>(kind),
         description.name.c_str(), description.text.c_str(), box.left, box.top, static_cast<int>(box.width()),
         static_cast<int>(box.height()), &owner, description.accessibleName.c_str());
-    NativePtr<NativeControl> native(new NativeControl { element, owner, form, {}, {}, {}, false });
+    NativePtr<NativeControl> native(new NativeControl { element, owner, form, false, false, {}, {}, false });
     if (!description.accessibleDescription.empty())
         autobus_page_describe(element, description.accessibleDescription.c_str(), 0);
     return native;

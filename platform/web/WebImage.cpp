@@ -16,12 +16,6 @@ namespace platform {
 
 namespace {
 
-bool holds(const picture::Rect& outer, const picture::Rect& inner)
-{
-    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right
-        && outer.bottom >= inner.bottom;
-}
-
 picture::Rect clipped(const picture::Rect& box, const picture::Rect& bounds)
 {
     return { std::max(box.left, bounds.left), std::max(box.top, bounds.top),
@@ -54,14 +48,17 @@ void paintChanges(NativeControl& image)
 {
     auto& owner = static_cast<Image&>(image.owner);
     const picture::Bitmap* bitmap = owner.picture();
-    if (bitmap) {
-        for (const picture::Rect& box : image.dirty) {
+    if (bitmap && image.wholePicture) {
+        paintBox(image, *bitmap, bitmap->bounds());
+    } else if (bitmap) {
+        for (const picture::Rect& box : owner.waitingRepaint()) {
             const picture::Rect visible = clipped(box, bitmap->bounds());
             if (!visible.isEmpty())
                 paintBox(image, *bitmap, visible);
         }
     }
-    image.dirty.clear();
+    image.paintWaiting = false;
+    image.wholePicture = false;
     owner.repainted();
 }
 
@@ -75,24 +72,20 @@ NativePtr<NativeControl> createImage(NativeWindow& form, const ControlDescriptio
 void pictureCreated(NativeControl& image)
 {
     autobus_page_showPicture(image.element);
+    image.wholePicture = true;
     invalidate(image, static_cast<Image&>(image.owner).picture()->bounds());
 }
 
-// A box that holds others takes their place; one that another holds adds nothing.
-void invalidate(NativeControl& image, const picture::Rect& box)
+void invalidate(NativeControl& image, const picture::Rect& /*box*/)
 {
-    if (image.dirty.empty()) {
-        NativeApplication& application = Application::instance().native();
-        if (application.pageCalls > 0)
-            application.drawnOn.push_back(&image);
-        else
-            autobus_page_laterPaint(&image);
-    }
-    if (std::any_of(image.dirty.begin(), image.dirty.end(),
-            [&](const picture::Rect& waiting) { return holds(waiting, box); }))
+    if (image.paintWaiting)
         return;
-    std::erase_if(image.dirty, [&](const picture::Rect& waiting) { return holds(box, waiting); });
-    image.dirty.push_back(box);
+    image.paintWaiting = true;
+    NativeApplication& application = Application::instance().native();
+    if (application.pageCalls > 0)
+        application.drawnOn.push_back(&image);
+    else
+        autobus_page_laterPaint(&image);
 }
 
 } // namespace toolkit

@@ -22,8 +22,10 @@ struct NativeControl {
     int element = 0;
     Control& owner;
     NativeWindow& form;
-    // The image's: the boxes to paint from the event loop, and its pixels as the canvas takes them.
-    std::vector<picture::Rect> dirty;
+    // The image's: a paint is on its way (of the whole picture, the first time), and the
+    // pixels of a box as the canvas takes them.
+    bool paintWaiting = false;
+    bool wholePicture = false;
     std::vector<std::uint8_t> pixels;
     // The description to tell from the event loop, once.
     std::string description;
@@ -112,7 +114,7 @@ template<typename Call> void answerPage(const Call& call)
     pageCallReturned();
 }
 
-// Paints the boxes of the image's picture that wait to be.
+// Paints the boxes of the image's picture that wait to be repainted.
 void paintChanges(NativeControl& image);
 
 } // namespace platform
