@@ -102,7 +102,7 @@ void askErrorBox(NativeApplication& application, NativeWindow* /*mainWindow*/, c
     const ErrorBoxText& text, const std::function<void(ErrorAnswer)>& answered)
 {
     const int token = application.nextErrorBox++;
-    application.errorBoxes.emplace(token, std::move(answered));
+    application.errorBoxes.emplace(token, answered);
     autobus_page_askErrorBox(title.c_str(), text.shown.c_str(), token);
 }
 
