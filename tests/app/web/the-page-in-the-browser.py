@@ -22,7 +22,7 @@ sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools'))
 from loopback_chromium import Server, startChromium  # noqa: E402
 
-build, references = sys.argv[1], sys.argv[2]
+build, references, startUpFails = sys.argv[1], sys.argv[2], sys.argv[3]
 WIDTH, HEIGHT = 728, 508
 ERROR_TEXT = ('"" is an invalid integer.\n\nPress OK to ignore and risk data corruption.\n'
               'Press Cancel to kill the program.')
@@ -87,11 +87,12 @@ def check(condition, what):
 
 
 class Page:
-    def __init__(self, browser, url):
+    def __init__(self, browser, url, window=True):
         self.browser = browser
         browser.get(url)
-        waitFor(lambda: self.js("return !!document.getElementById('Form1') && !document.getElementById('Form1').hidden"),
-                'the window')
+        if window:
+            waitFor(lambda: self.js(
+                "return !!document.getElementById('Form1') && !document.getElementById('Form1').hidden"), 'the window')
 
     def js(self, script, *arguments):
         return self.browser.execute_script(script, *arguments)
@@ -363,6 +364,27 @@ def filesThatDoNotLoad(browser, profileRoot):
             server.stop()
 
 
+def aStartUpThatFails(browser):
+    """A program whose start-up fails shows the error dialog and no window; answered, with OK as
+    with Esc, the program ends and the page says so."""
+    server = Server(startUpFails)
+    try:
+        for answer in (Keys.RETURN, Keys.ESCAPE):
+            page = Page(browser, server.url('autobus.html'), window=False)
+            box = waitFor(page.errorBox, 'the error dialog of the start-up')
+            check(box['text'] == 'Resource TMissingForm not found: every form needs its own stored layout.\n\n'
+                  'Press OK to ignore and risk data corruption.\nPress Cancel to kill the program.'
+                  and box['focus'] == 'OK' and page.js("return document.querySelector('.autobus-window')") is None,
+                  f'a start-up that fails shows its error dialog and no window: {box["text"]!r}')
+            page.keys(answer)
+            status = waitFor(lambda: page.js("return document.getElementById('autobus-status').textContent"),
+                             'the end')
+            check('ended' in status and 'Reload' in status and not page.errorBox(),
+                  f'answered with {"OK" if answer == Keys.RETURN else "Esc"}, the program ends: "{status}"')
+    finally:
+        server.stop()
+
+
 def main():
     root = tempfile.mkdtemp(prefix='autobus-page-')
     server = Server(build)
@@ -386,6 +408,7 @@ def main():
         waitFor(page.errorBox, 'the error dialog')
         page.keys(Keys.RETURN)
         debugLog(page, named=False)
+        aStartUpThatFails(browser)
         filesThatDoNotLoad(browser, root)
         openedFromAFile(browser)
     finally:
